@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Driver behind the root `quorvex` command.
+
+Each command lives in its own module of the qvtool package; the root script
+has already installed the toolchain and built the project when this runs.
+"""
+import importlib
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+COMMANDS = {
+    # command: (module in qvtool, one-line help)
+    "demo": ("demo", "profile the bundled example and print its dependence file (default)"),
+    "profile": ("profile", "profile a C/C++ program: profile [options] SOURCE... [-- ARG...]"),
+    "units": ("units", "describe computational units: units [options] SOURCE..."),
+    "instantiate": ("instantiate", "instrument unit instances: instantiate --pairs FILE SOURCE..."),
+}
+
+
+def usage(out=sys.stdout):
+    out.write("usage: quorvex [command] [arguments]\n\ncommands:\n")
+    out.write("  %-12s %s\n" % ("test", "build everything and run every test suite"))
+    out.write("  %-12s %s\n" % ("build", "install what is missing, configure and build"))
+    for name, (_, text) in COMMANDS.items():
+        out.write("  %-12s %s\n" % (name, text))
+
+
+def main(argv):
+    if not argv:
+        argv = ["demo"]
+    name = argv[0]
+    if name in ("help", "-h", "--help"):
+        usage()
+        return 0
+    if name not in COMMANDS:
+        sys.stderr.write("quorvex: unknown command '%s'\n" % name)
+        usage(sys.stderr)
+        return 2
+    try:
+        module = importlib.import_module("qvtool." + COMMANDS[name][0])
+    except ModuleNotFoundError as err:
+        if err.name == "qvtool." + COMMANDS[name][0]:
+            sys.stderr.write("quorvex: command '%s' is not available in this build\n" % name)
+            return 2
+        raise
+    return module.main(argv[1:])
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
