@@ -1,0 +1,1 @@
+// Filled by the bookkeeping and static-table work.

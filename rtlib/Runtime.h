@@ -1,0 +1,105 @@
+//===- Runtime.h - Global state of the profiling runtime -------*- C++ -*-===//
+//
+// Everything the application thread shares between the parts of Probelib:
+// the lifecycle flags, the bookkeeping tables, the dependence file and the
+// settings read from qv.conf. The tables are heap objects, null until
+// start-up (initializeRuntime) and released by __qv_finalize. Only the
+// application thread touches them, except allDeps, which stopping workers
+// merge into under allDepsLock (Workers.h).
+//
+//===----------------------------------------------------------------------===//
+#ifndef QV_RTLIB_RUNTIME_H
+#define QV_RTLIB_RUNTIME_H
+
+#include "DecodeLID.h"
+#include "Types.h"
+
+#include <cstdint>
+#include <fstream>
+#include <set>
+#include <stack>
+#include <string>
+#include <unordered_map>
+
+// Settings of the signature and the diagnostics; global scope by design, so
+// that a debugger or a test finds them under their plain names.
+extern int32_t SIG_ELEM_BIT; // bits per signature slot, default 24
+extern int32_t SIG_NUM_ELEM; // slots per signature, default 270000
+extern int32_t SIG_NUM_HASH; // hash count handed to each signature, default 2
+extern bool USE_PERFECT;     // exact shadow memory instead of signatures
+extern bool QV_DEBUG;        // diagnostics on standard output
+
+// Invariant check that stays active in optimised builds: prints the source
+// file, the line and the condition with the message, then aborts.
+#define QV_CHECK(Cond, Msg)                                                    \
+  do {                                                                         \
+    if (!(Cond))                                                               \
+      ::__qv::checkFailed(__FILE__, __LINE__, __func__, #Cond, Msg);           \
+  } while (false)
+
+namespace __qv {
+
+struct LoopTableEntry; // Bookkeeping.h
+struct LoopRecord;     // Bookkeeping.h
+
+extern int32_t CHUNK_SIZE;  // access records per chunk, default 500
+extern int32_t NUM_WORKERS; // worker threads, default 3
+
+extern bool qvInited;         // start-up has run
+extern bool targetTerminated; // finalisation has run; entry points do nothing
+extern int32_t FuncStackLevel;
+extern LID lastCallOrInvoke;
+extern LID lastProcessedLine;
+
+extern std::ofstream *out; // the dependence file
+extern std::stack<LoopTableEntry> *loopStack;
+extern std::unordered_map<LID, LoopRecord *> *loops;         // owns records
+extern std::unordered_map<LID, std::set<LID> *> *beginFuncs; // owns sets
+extern std::set<LID> *endFuncs;
+extern depMap *allDeps; // owns sets
+// Sink line text to dependence texts; filled by the static tables before
+// finalisation and by generateStringDepMap during it.
+extern std::unordered_map<std::string, std::set<std::string>> *outPutDeps;
+extern std::set<int32_t> *bbList;
+
+// Start-up, run by the first __qv_func_entry while qvInited is false: reads
+// qv.conf, creates the tables, opens the dependence file and starts the
+// workers; lid is only used for the debug line. It records no function entry
+// and writes no START line: __qv_func_entry does that afterwards with
+//   writeLine("START " + qvutil::decodeLID(lid));
+void initializeRuntime(LID lid);
+
+// Writes one line and its line feed to the dependence file, then flushes.
+void writeLine(const std::string &line);
+
+// Applies qv.conf beside the executable to the settings (Config.cpp).
+void readRuntimeInfo();
+
+// Finalisation steps: allDeps into outPutDeps, then the " NOM " lines.
+void generateStringDepMap();
+void outputDeps();
+
+[[noreturn]] void checkFailed(const char *file, int line, const char *func,
+                              const char *cond, const char *msg);
+
+extern "C" {
+void __qv_read(LID lid, int64_t addr, char *var);
+void __qv_write(LID lid, int64_t addr, char *var);
+void __qv_alloca(LID lid, int64_t addr, char *var);
+void __qv_decl(LID lid, int64_t addr, char *var);
+void __qv_finalize(LID lid);
+}
+
+} // namespace __qv
+
+namespace qvutil {
+// Directory of the running executable, empty when /proc/self/exe cannot be
+// read. The runtime's own build: Probelib links neither Helpkit nor LLVM.
+std::string get_exe_dir();
+} // namespace qvutil
+
+// LoopTableEntry, LoopRecord and the function and loop entry points, with
+// outputLoops and outputFuncs that finalisation calls.
+#include "Bookkeeping.h"
+
+#endif // QV_RTLIB_RUNTIME_H
