@@ -1,0 +1,144 @@
+//===- LineID.cpp - Line identifiers and source-file ids ------------------===//
+//
+// A LID packs a source-file id and a line into one int: (file id << 14) +
+// line, without masking. File ids come from the file-id mapping named by
+// -fm-path; the mapping is re-read at every lookup and never cached.
+//
+//===----------------------------------------------------------------------===//
+
+#include "qvutil.h"
+#include "ExeDir.h"
+
+#include "llvm/IR/DebugInfoMetadata.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/Instructions.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+using namespace llvm;
+
+namespace qvutil {
+
+cl::opt<std::string> FileMappingPath("fm-path", cl::init(""),
+                                     cl::desc("Specify file mapping location"),
+                                     cl::Hidden);
+
+std::vector<std::string> *split(std::string Str, char Delim) {
+  auto *Items = new std::vector<std::string>();
+  std::istringstream Stream(Str);
+  std::string Item;
+  while (std::getline(Stream, Item, Delim))
+    Items->push_back(Item);
+  return Items;
+}
+
+bool fexists(const std::string &Path) {
+  std::ifstream File(Path);
+  return !File.fail();
+}
+
+int getFileID(std::string MappingPath, std::string SourcePath) {
+  std::ifstream Mapping(MappingPath);
+  if (!Mapping)
+    return 0;
+
+  int FileID = 0;
+  std::string Line;
+  while (std::getline(Mapping, Line)) {
+    std::vector<std::string> *Fields = split(Line, '\t');
+    bool Match = Fields->size() == 2 && (*Fields)[1] == SourcePath;
+    if (Match)
+      FileID = std::atoi((*Fields)[0].c_str());
+    delete Fields;
+    if (Match)
+      break;
+  }
+  return FileID;
+}
+
+void determineFileID(Function &F, int &FileID) {
+  FileID = 0;
+  if (!fexists(FileMappingPath)) {
+    FileID = 1;
+    return;
+  }
+
+  DISubprogram *SP = F.getSubprogram();
+  if (!SP)
+    return;
+  DIFile *File = SP->getFile();
+  if (!File)
+    return;
+
+  // The file name goes behind the directory even when it is absolute; such a
+  // path does not resolve and the function gets no id.
+  std::string Path =
+      File->getDirectory().str() + "/" + File->getFilename().str();
+  char *Resolved = realpath(Path.c_str(), nullptr);
+  if (!Resolved)
+    return;
+  FileID = getFileID(FileMappingPath, Resolved);
+  free(Resolved);
+}
+
+// 32-bit wrap-around, no masking: a line of 16384 or more runs into the file
+// id, and large file ids run into the sign bit, as the LID layout defines.
+static int packLID(int FileID, unsigned Line) {
+  return static_cast<int>((static_cast<uint32_t>(FileID) << 14) + Line);
+}
+
+int getLID(Instruction *I, int &FileID) {
+  const DebugLoc &Loc = I->getDebugLoc();
+  unsigned Line;
+  if (Loc) {
+    Line = Loc.getLine();
+  } else if (isa<AllocaInst>(I) || isa<StoreInst>(I)) {
+    // Allocas and parameter stores of the prologue carry no location: they
+    // belong to the line on which the function is declared.
+    DISubprogram *SP = I->getFunction()->getSubprogram();
+    if (!SP)
+      return 0;
+    Line = SP->getLine();
+  } else {
+    return 0;
+  }
+
+  if (FileID != 0)
+    return packLID(FileID, Line);
+  if (!Loc)
+    return 0;
+
+  // The function's file has no id: look up the instruction's own path as the
+  // front end wrote it, unresolved. The id found serves the rest of the
+  // function through the caller's variable.
+  const DILocation *DL = Loc.get();
+  StringRef FileName = DL->getFilename();
+  if (FileName.startswith("./"))
+    FileName = FileName.drop_front(2);
+  std::string Path = DL->getDirectory().str() + "/" + FileName.str();
+  FileID = getFileID(FileMappingPath, Path);
+  if (FileID == 0)
+    return -1;
+  return packLID(FileID, Line);
+}
+
+std::string exeDirOf(const std::string &ExePath) {
+  size_t Slash = ExePath.rfind('/');
+  if (Slash == std::string::npos)
+    return ExePath;
+  return ExePath.substr(0, Slash);
+}
+
+std::string get_exe_dir() {
+  char Buffer[1024];
+  ssize_t Length = readlink("/proc/self/exe", Buffer, sizeof(Buffer) - 1);
+  if (Length == -1)
+    return "";
+  Buffer[Length] = '\0';
+  return exeDirOf(Buffer);
+}
+
+} // namespace qvutil

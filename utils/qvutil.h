@@ -1,0 +1,80 @@
+//===- qvutil.h - Line identifiers, file ids and variable names -*- C++ -*-===//
+//
+// Helpers shared by every Quorvex pass: the LID encoding of a source position,
+// the file ids read from the file-id mapping named by -fm-path, and the finder
+// that turns an LLVM value into the source-level name of the accessed variable.
+//
+//===----------------------------------------------------------------------===//
+#ifndef QUORVEX_UTILS_QVUTIL_H
+#define QUORVEX_UTILS_QVUTIL_H
+
+#include "llvm/Support/CommandLine.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace llvm {
+class Function;
+class Instruction;
+class Module;
+class StructType;
+class Value;
+} // namespace llvm
+
+namespace qvutil {
+
+// Path of the file-id mapping: lines of a decimal id, a TAB and an absolute
+// source path. Registered once per process by Helpkit.
+extern llvm::cl::opt<std::string> FileMappingPath;
+
+// Splits Str at every Delim as a string stream read up to each delimiter
+// would: empty items between delimiters are kept, a trailing delimiter adds
+// none. The caller deletes the result.
+std::vector<std::string> *split(std::string Str, char Delim);
+
+// True when Path can be opened for reading.
+bool fexists(const std::string &Path);
+
+// The id that the mapping at MappingPath gives to SourcePath; 0 when the
+// mapping cannot be opened or does not list the path.
+int getFileID(std::string MappingPath, std::string SourcePath);
+
+// File id of F's source file: 1 when the mapping cannot be opened, 0 when F
+// has no debug information or its resolved path is not listed.
+void determineFileID(llvm::Function &F, int &FileID);
+
+// LID of I: (FileID << 14) + line, 0 without a source position. With FileID 0
+// the instruction's own debug path is looked up and the id found is written
+// back into FileID; -1 when that lookup fails.
+int getLID(llvm::Instruction *I, int &FileID);
+
+// Directory of the running executable, empty when it cannot be read.
+std::string get_exe_dir();
+
+// Turns LLVM values into source-level variable names (a[i], s.f, *p), using
+// the member names that the module's debug information gives its structures.
+class VariableNameFinder {
+public:
+  explicit VariableNameFinder(llvm::Module &M);
+
+  std::string getVarName(const llvm::Value *V) const;
+
+private:
+  // Member name of field FieldIndex of the structure whose IR type name is
+  // IRTypeName; null when the type or the field is not known.
+  const std::string *memberName(std::string IRTypeName,
+                                int64_t FieldIndex) const;
+
+  // Base followed by "." and the name of the field that FieldIndex selects
+  // in StructTy; Base alone when that name is not known.
+  std::string withMember(std::string Base, const llvm::StructType *StructTy,
+                         const llvm::Value *FieldIndex) const;
+
+  // Debug name of a composite type -> names of its derived-type elements.
+  std::map<std::string, std::vector<std::string>> members;
+};
+
+} // namespace qvutil
+
+#endif // QUORVEX_UTILS_QVUTIL_H
