@@ -1,1 +1,227 @@
-// Filled by the bookkeeping and static-table work.
+//===- Bookkeeping.cpp - Function and loop bookkeeping --------------------===//
+//
+// Call sites, function entries and exits, loop instances and their
+// iteration counts. All of it runs on the application thread without locks.
+// Each entry point does a bounded amount of work per call apart from the
+// loops a function exit closes: at most one hash lookup and one set insert.
+//
+//===----------------------------------------------------------------------===//
+
+#include "Bookkeeping.h"
+#include "Runtime.h"
+
+#include <cstdint>
+#include <iostream>
+
+using namespace __qv;
+
+namespace {
+
+// The counters are 32-bit; they stop at the largest value instead of
+// wrapping into negative counts or a zero divisor.
+inline void addSaturating(int32_t &counter, int32_t amount) {
+  int32_t sum;
+  counter = __builtin_add_overflow(counter, amount, &sum) ? INT32_MAX : sum;
+}
+
+void printLoopStackTop() {
+  if (loopStack->empty()) {
+    std::cout << "Loop Stack is empty." << std::endl;
+    return;
+  }
+  const LoopTableEntry &Top = loopStack->top();
+  std::cout << "TOP: (" << std::dec << Top.funcLevel << ")Loop " << Top.loopID
+            << "." << std::endl;
+}
+
+// A loop id on top that is entered or left at another function level
+// belongs to the current level from now on.
+void moveTopToCurrentLevel(LoopTableEntry &Top) {
+  if (Top.funcLevel == FuncStackLevel)
+    return;
+  if (QV_DEBUG)
+    std::cout << "WARNING: changing funcLevel of Loop " << std::dec
+              << Top.loopID << " from " << Top.funcLevel << " to "
+              << FuncStackLevel << std::endl;
+  Top.funcLevel = FuncStackLevel;
+}
+
+// Adds the finished instance on top of the loop stack to its record.
+LoopRecord &finishTopInstance() {
+  const LoopTableEntry &Top = loopStack->top();
+  auto loop = loops->find(Top.begin);
+  QV_CHECK(loop != loops->end(), "A loop ends without its entry being recorded.");
+  LoopRecord &Record = *loop->second;
+  addSaturating(Record.nEntered, 1);
+  addSaturating(Record.total, Top.count);
+  return Record;
+}
+
+// Entry bookkeeping of every __qv_func_entry after the one that started the
+// runtime: the call site is the pending call, else the latest access or exit.
+void recordFuncEntry(LID lid) {
+  if (lastCallOrInvoke == 0) {
+    QV_CHECK(lastCallOrInvoke != 0 || lastProcessedLine != 0,
+             "Error: lastCalledFunc == lastProcessedLine == 0");
+    lastCallOrInvoke = lastProcessedLine;
+  }
+  ++FuncStackLevel;
+  if (QV_DEBUG) {
+    std::cout << "Entering function LID " << std::dec << lid << std::endl;
+    std::cout << "Function stack level = " << FuncStackLevel << std::endl;
+  }
+  std::set<LID> *&Callees = (*beginFuncs)[lastCallOrInvoke];
+  if (!Callees)
+    Callees = new std::set<LID>;
+  Callees->insert(lid);
+}
+
+} // namespace
+
+namespace __qv {
+
+void outputLoops() {
+  QV_CHECK((loops != nullptr), "Loop map is not available!");
+  for (const auto &Entry : *loops) {
+    const LoopRecord &Record = *Entry.second;
+    writeLine(qvutil::decodeLID(Entry.first) + " BGN loop " +
+              std::to_string(Record.total / Record.nEntered));
+    writeLine(qvutil::decodeLID(Record.end) + " END loop");
+  }
+}
+
+void outputFuncs() {
+  QV_CHECK(beginFuncs != nullptr && endFuncs != nullptr,
+           "Function maps are not available!");
+  for (const auto &Site : *beginFuncs) {
+    std::string SiteText = qvutil::decodeLID(Site.first) + " BGN func ";
+    for (LID Callee : *Site.second)
+      writeLine(SiteText + qvutil::decodeLID(Callee));
+  }
+  for (LID Exit : *endFuncs)
+    writeLine(qvutil::decodeLID(Exit) + " END func");
+}
+
+extern "C" {
+
+void __qv_call(LID lid) { lastCallOrInvoke = lid; }
+
+void __qv_func_entry(LID lid, int32_t isStart) {
+  if (!qvInited) {
+    // The starting call is not an entry: its function runs at level 0.
+    initializeRuntime(lid);
+  } else if (targetTerminated) {
+    if (QV_DEBUG)
+      std::cout << "Entering function LID " << std::dec << lid
+                << " but target program has returned from main(). Destructors?"
+                << std::endl;
+  } else {
+    recordFuncEntry(lid);
+  }
+  if (isStart != 0 && !targetTerminated)
+    writeLine("START " + qvutil::decodeLID(lid));
+  lastCallOrInvoke = 0;
+}
+
+void __qv_func_exit(LID lid, int32_t isExit) {
+  if (targetTerminated) {
+    if (QV_DEBUG)
+      std::cout << "Exiting function LID " << std::dec << lid
+                << " but target program has returned from main(). Destructors?"
+                << std::endl;
+    return;
+  }
+  if (!qvInited)
+    return;
+  lastCallOrInvoke = 0;
+  lastProcessedLine = lid;
+
+  // Close the loops of the returning function; the first instance of
+  // another level ends the closing.
+  while (!loopStack->empty() && loopStack->top().funcLevel == FuncStackLevel) {
+    LoopRecord &Record = finishTopInstance();
+    if (Record.end == 0)
+      Record.end = lid;
+    if (QV_DEBUG) {
+      const LoopTableEntry &Top = loopStack->top();
+      std::cout << "(" << std::dec << Top.funcLevel << ")Loop " << Top.loopID
+                << " exits since function returns." << std::endl;
+    }
+    loopStack->pop();
+    if (QV_DEBUG)
+      printLoopStackTop();
+  }
+
+  --FuncStackLevel;
+  if (isExit == 0)
+    endFuncs->insert(lid);
+  if (QV_DEBUG) {
+    std::cout << "Exiting fucntion LID " << std::dec << lid << std::endl;
+    std::cout << "Function stack level = " << FuncStackLevel << std::endl;
+  }
+}
+
+void __qv_loop_entry(LID lid, int32_t loopID) {
+  if (targetTerminated) {
+    if (QV_DEBUG)
+      std::cout << "__qv_loop_entry() is not executed since target program "
+                   "has returned from main()."
+                << std::endl;
+    return;
+  }
+  QV_CHECK((loopStack != nullptr), "Loop stack is not available!");
+
+  if (!loopStack->empty() && loopStack->top().loopID == loopID) {
+    LoopTableEntry &Top = loopStack->top();
+    addSaturating(Top.count, 1);
+    if (QV_DEBUG)
+      std::cout << "(" << std::dec << Top.funcLevel << ")Loop " << loopID
+                << " iterates " << Top.count << " times." << std::endl;
+    moveTopToCurrentLevel(Top);
+    return;
+  }
+
+  loopStack->emplace(FuncStackLevel, loopID, 0, lid);
+  LoopRecord *&Record = (*loops)[lid];
+  if (!Record)
+    Record = new LoopRecord;
+  if (QV_DEBUG)
+    std::cout << "(" << std::dec << FuncStackLevel << ")Loop " << loopID
+              << " enters." << std::endl;
+}
+
+void __qv_loop_exit(LID lid, int32_t loopID) {
+  if (targetTerminated) {
+    if (QV_DEBUG)
+      std::cout << "__qv_loop_exit() is not executed since target program "
+                   "has returned from main()."
+                << std::endl;
+    return;
+  }
+  QV_CHECK((loopStack != nullptr), "Loop stack is not available!");
+
+  // Exits that do not match the innermost open instance are not errors.
+  if (loopStack->empty())
+    return;
+  LoopTableEntry &Top = loopStack->top();
+  if (Top.loopID != loopID) {
+    if (QV_DEBUG)
+      std::cout << "Ignored signle exit of loop " << std::dec << Top.loopID
+                << std::endl;
+    return;
+  }
+  moveTopToCurrentLevel(Top);
+
+  LoopRecord &Record = finishTopInstance();
+  if (Record.end == 0 || Record.end < lid)
+    Record.end = lid;
+  if (QV_DEBUG)
+    std::cout << "(" << std::dec << Top.funcLevel << ")Loop " << Top.loopID
+              << " exits." << std::endl;
+  loopStack->pop();
+  if (QV_DEBUG)
+    printLoopStackTop();
+}
+
+} // extern "C"
+} // namespace __qv
