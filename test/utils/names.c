@@ -1,0 +1,81 @@
+// Source-level names of the loads and stores that clang produces from C.
+//
+// RUN: %clang %cflags -c %s -o %t.bc
+// RUN: %opt -load %qvbuild/lib/QvUtilDump.so -qvutil-dump -disable-output %t.bc | FileCheck %s
+#include <stdio.h>
+
+struct timeval_s { long tv_sec; long tv_usec; };
+struct S { int e; int f; };
+typedef struct { int a; int b; } Anon;
+struct S g;
+int GA[4][4];
+
+// Parameter copies are named after the parameter; a two-dimensional array
+// parameter is a pointer to rows.
+int element(int x, int A[][8], int i, int j) {
+  // CHECK-LABEL: define element
+  // CHECK: store {{.*}} file=1 name=x{{$}}
+  // CHECK: store {{.*}} file=1 name=A{{$}}
+  return x + A[i][j];
+  // CHECK: load {{.*}} 1:[[#@LINE-1]] file=1 name=x{{$}}
+  // CHECK: load {{.*}} 1:[[#@LINE-2]] file=1 name=A[i][j]{{$}}
+}
+
+int main(int argc, char **argv) {
+  // CHECK-LABEL: define main
+  int i = 1, j = 2;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=i{{$}}
+  int A[10];
+  int B[8][8];
+  A[i + 1] = A[i - 1];
+  // CHECK: load {{.*}} 1:[[#@LINE-1]] file=1 name=A[i-1]{{$}}
+  // CHECK: store {{.*}} 1:[[#@LINE-2]] file=1 name=A[i+1]{{$}}
+  B[i][j] = 3;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=B[i][j]{{$}}
+  char *name = argv[0];
+  // CHECK: load {{.*}} 1:[[#@LINE-1]] file=1 name=argv[0]{{$}}
+  int v = 0;
+  int *p = &v;
+  int **pp = &p;
+  *p = 4;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=*p{{$}}
+  **pp = 5;
+  // CHECK: load {{.*}} 1:[[#@LINE-1]] file=1 name=*pp{{$}}
+  // CHECK: store {{.*}} 1:[[#@LINE-2]] file=1 name=**pp{{$}}
+  struct timeval_s Tp;
+  Tp.tv_sec = 6;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=Tp.tv_sec{{$}}
+  struct timeval_s *tp = &Tp;
+  tp->tv_usec = 7;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=tp.tv_usec{{$}}
+  // A global structure member is a constant expression on the global.
+  g.f = 8;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=g.f{{$}}
+  // A global array element with constant indices cannot be named.
+  GA[1][2] = 9;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=!{{$}}
+  GA[i][2] = 9;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=GA[i][2]{{$}}
+  // The anonymous structure's IR name (anon) is not its debug name.
+  Anon an;
+  an.b = 10;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=an{{$}}
+  struct S arr[4];
+  struct S *q = arr;
+  q[2].f = 11;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=q[2].f{{$}}
+  unsigned u = 12, w = 3;
+  // An unsigned division and a remainder join their operands without sign.
+  unsigned d = u / w + u % w;
+  // CHECK: udiv {{.*}} 1:[[#@LINE-1]] file=1 name=uw{{$}}
+  // CHECK: urem {{.*}} 1:[[#@LINE-2]] file=1 name=uw{{$}}
+  // CHECK: add {{.*}} 1:[[#@LINE-3]] file=1 name=uw+uw{{$}}
+  // CHECK: store {{.*}} 1:[[#@LINE-4]] file=1 name=d{{$}}
+  A[i * 2 / j] = 1;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=A[i*2/j]{{$}}
+  A[u / w] = 1;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=A[idxprom{{[0-9]*}}]{{$}}
+  fprintf(stderr, "%d\n", element(i, B, i, j));
+  // CHECK: load {{.*}} 1:[[#@LINE-1]] file=1 name=stderr{{$}}
+  return 0;
+}
