@@ -1,0 +1,77 @@
+//===- Access.cpp - Per-access entry points -------------------------------===//
+//
+// The hot path: called for every instrumented load, store and alloca on the
+// application thread. One record store and one comparison per access; locks
+// are taken only when a chunk is full (handOverChunk).
+//
+//===----------------------------------------------------------------------===//
+
+#include "Runtime.h"
+#include "Workers.h"
+
+#include <iostream>
+
+using namespace __qv;
+
+namespace {
+
+// Before start-up there are no chunks; after finalisation nothing is
+// recorded. Only the terminated state has a notice.
+__attribute__((noinline)) void ignoredAccess(bool isRead) {
+  if (!targetTerminated || !QV_DEBUG)
+    return;
+  std::cout << (isRead ? "__qv_read()" : "__qv_write()")
+            << " is not executed since target program has returned from main()."
+            << std::endl;
+}
+
+__attribute__((noinline)) void traceAccess(bool isRead, LID lid, int64_t addr) {
+  std::cout << (isRead ? "instLoad at encoded LID " : "instStore at encoded LID ")
+            << std::dec << lid << " and addr " << std::hex << addr << std::dec
+            << std::endl;
+}
+
+inline void recordAccess(bool isRead, bool noDependence, LID lid, LID recLid,
+                         int64_t addr, char *var) {
+  if (__builtin_expect(!qvInited || targetTerminated, 0)) {
+    ignoredAccess(isRead);
+    return;
+  }
+  lastCallOrInvoke = 0;
+  lastProcessedLine = lid;
+  if (__builtin_expect(QV_DEBUG, 0))
+    traceAccess(isRead, lid, addr);
+
+  int32_t W = static_cast<int32_t>(addr % NUM_WORKERS);
+  AccessInfo &Rec = tempAddrChunks[W][tempAddrCount[W]];
+  Rec.isRead = isRead;
+  Rec.noDependence = noDependence;
+  Rec.lid = recLid;
+  Rec.var = var;
+  Rec.addr = addr;
+  if (++tempAddrCount[W] == CHUNK_SIZE)
+    handOverChunk(W);
+}
+
+} // namespace
+
+namespace __qv {
+extern "C" {
+
+void __qv_read(LID lid, int64_t addr, char *var) {
+  recordAccess(true, false, lid, lid, addr, var);
+}
+
+void __qv_write(LID lid, int64_t addr, char *var) {
+  recordAccess(false, false, lid, lid, addr, var);
+}
+
+// An allocation clears the last write of the address: the record stores 0.
+void __qv_alloca(LID lid, int64_t addr, char *var) {
+  recordAccess(false, true, lid, 0, addr, var);
+}
+
+void __qv_decl(LID lid, int64_t addr, char *var) { __qv_alloca(lid, addr, var); }
+
+} // extern "C"
+} // namespace __qv

@@ -34,7 +34,7 @@ extern bool QV_DEBUG;        // diagnostics on standard output
 #define QV_CHECK(Cond, Msg)                                                    \
   do {                                                                         \
     if (!(Cond))                                                               \
-      ::__qv::checkFailed(__FILE__, __LINE__, __func__, #Cond, Msg);           \
+      ::__qv::checkFailed(__FILE__, __LINE__, __PRETTY_FUNCTION__, #Cond, Msg);           \
   } while (false)
 
 namespace __qv {
@@ -72,8 +72,11 @@ void initializeRuntime(LID lid);
 // Writes one line and its line feed to the dependence file, then flushes.
 void writeLine(const std::string &line);
 
-// Applies qv.conf beside the executable to the settings (Config.cpp).
+// Applies qv.conf beside the executable to the settings, then prints them
+// with QV_DEBUG (Config.cpp).
 void readRuntimeInfo();
+// Applies the settings of a qv.conf text; the reader behind readRuntimeInfo.
+void applyRuntimeInfo(std::istream &in);
 
 // Finalisation steps: allDeps into outPutDeps, then the " NOM " lines.
 void generateStringDepMap();

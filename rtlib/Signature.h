@@ -1,0 +1,81 @@
+//===- Signature.h - Fixed-size table of line identifiers ------*- C++ -*-===//
+//
+// numElem slots of slotSize bits, indexed by a hash of the address. Values
+// are stored most significant byte first and cut to slotSize bits. The slot
+// operations are inline: the workers call them for every access record.
+//
+//===----------------------------------------------------------------------===//
+#ifndef QV_RTLIB_SIGNATURE_H
+#define QV_RTLIB_SIGNATURE_H
+
+#include <cstdint>
+
+namespace __qv {
+
+class Signature {
+public:
+  Signature(int32_t slotSize, int32_t numElem, int32_t numHash);
+  ~Signature();
+  Signature(const Signature &) = delete;
+  Signature &operator=(const Signature &) = delete;
+
+  // Null when a signature of this geometry can be built, else the reason.
+  static const char *geometryError(int32_t slotSize, int32_t numElem);
+
+  uint32_t slotIndex(int64_t address) const {
+    uint32_t Sum = static_cast<uint32_t>(static_cast<uint64_t>(address) +
+                                         static_cast<uint64_t>(address >> 8));
+    return Sum % static_cast<uint32_t>(numElem);
+  }
+  const uint8_t *slot(int64_t address) const {
+    return data + static_cast<uint64_t>(slotIndex(address)) * slotBytes;
+  }
+
+  int32_t membershipCheck(int64_t address) const {
+    const uint8_t *S = slot(address);
+    uint32_t V = 0;
+    for (int32_t I = 0; I < slotBytes; ++I)
+      V = (V << 8) | S[I];
+    return static_cast<int32_t>(V);
+  }
+
+  // Returns the previous content; reads and writes the slot in one pass.
+  int32_t insert(int64_t address, int32_t value) {
+    uint8_t *S = mutableSlot(address);
+    uint32_t Old = 0;
+    for (int32_t I = 0; I < slotBytes; ++I) {
+      Old = (Old << 8) | S[I];
+      S[I] = byteOf(value, I);
+    }
+    return static_cast<int32_t>(Old);
+  }
+
+  void update(int64_t address, int32_t value) {
+    uint8_t *S = mutableSlot(address);
+    for (int32_t I = 0; I < slotBytes; ++I)
+      S[I] = byteOf(value, I);
+  }
+
+  void remove(int64_t address) { update(address, 0); }
+
+private:
+  uint8_t *mutableSlot(int64_t address) {
+    return data + static_cast<uint64_t>(slotIndex(address)) * slotBytes;
+  }
+  // Byte I of the slot: the last byte holds bits 0-7 of the value.
+  uint8_t byteOf(int32_t value, int32_t I) const {
+    return static_cast<uint8_t>(static_cast<uint32_t>(value) >>
+                                (8 * (slotBytes - 1 - I)));
+  }
+
+  int32_t slotSize;
+  int32_t numElem;
+  int32_t numHash; // kept for the interface; one hash is used
+  int32_t slotBytes;
+  int32_t totalBytes;
+  uint8_t *data;
+};
+
+} // namespace __qv
+
+#endif // QV_RTLIB_SIGNATURE_H

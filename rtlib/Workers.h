@@ -1,0 +1,48 @@
+//===- Workers.h - Chunk queues and worker threads -------------*- C++ -*-===//
+//
+// Per-worker state, arrays of NUM_WORKERS entries created by
+// initParallelization. The application thread fills tempAddrChunks[w]
+// without locks and hands each full chunk to worker w under
+// addrChunkMutexes[w]; the worker replays it against its own shadow memory.
+//
+//===----------------------------------------------------------------------===//
+#ifndef QV_RTLIB_WORKERS_H
+#define QV_RTLIB_WORKERS_H
+
+#include "Types.h"
+
+#include <pthread.h>
+#include <queue>
+#include <utility>
+
+namespace __qv {
+
+// A queued chunk and the number of records it holds.
+typedef std::pair<AccessInfo *, int32_t> QueuedChunk;
+
+// Chunks a worker's queue may hold; when it is full the application thread
+// waits for that worker, so memory stays bounded however far it runs ahead.
+constexpr size_t MAX_QUEUED_CHUNKS = 64;
+
+extern AccessInfo **tempAddrChunks; // chunk being filled, application thread
+extern int32_t *tempAddrCount;      // records in it, application thread
+extern std::queue<QueuedChunk> *chunks; // guarded by addrChunkMutexes
+extern bool *addrChunkPresent;          // guarded by addrChunkMutexes
+extern bool *stop;                      // guarded by addrChunkMutexes
+extern pthread_mutex_t *addrChunkMutexes;
+extern pthread_cond_t *addrChunkPresentConds; // worker waits for work
+extern pthread_cond_t *addrChunkRoomConds; // application waits for room
+extern pthread_t *workers;
+extern pthread_mutex_t allDepsLock; // guards allDeps during the merges
+
+void initParallelization();
+void finalizeParallelization();
+// Queues tempAddrChunks[w], which is full, and starts a new one.
+void handOverChunk(int32_t w);
+void *analyzeDeps(void *arg);
+void addDep(depType type, LID curr, LID depOn, char *var);
+void mergeDeps();
+
+} // namespace __qv
+
+#endif // QV_RTLIB_WORKERS_H
