@@ -29,10 +29,13 @@ VariableNameFinder::VariableNameFinder(Module &M) {
     auto *Composite = dyn_cast<DICompositeType>(Ty);
     if (!Composite)
       continue;
+    // The list position is taken as the IR field index. Static data members
+    // occupy no IR field, so listing them would shift every later member.
     std::vector<std::string> Names;
     for (DINode *Element : Composite->getElements())
       if (auto *Member = dyn_cast_or_null<DIDerivedType>(Element))
-        Names.push_back(Member->getName().str());
+        if (!Member->isStaticMember())
+          Names.push_back(Member->getName().str());
     // The first type found under a name keeps it.
     members.emplace(Composite->getName().str(), std::move(Names));
   }

@@ -8,6 +8,7 @@ struct timeval_s { long tv_sec; long tv_usec; };
 struct S { int e; int f; };
 typedef struct { int a; int b; } Anon;
 struct S g;
+static struct S sg;
 int GA[4][4];
 
 // Parameter copies are named after the parameter; a two-dimensional array
@@ -51,6 +52,9 @@ int main(int argc, char **argv) {
   // A global structure member is a constant expression on the global.
   g.f = 8;
   // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=g.f{{$}}
+  // The identifier of a global of internal linkage carries the file name.
+  sg.e = 8;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name={{.*}}names.c:sg.e{{$}}
   // A global array element with constant indices cannot be named.
   GA[1][2] = 9;
   // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=!{{$}}
