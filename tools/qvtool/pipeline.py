@@ -1,0 +1,245 @@
+"""Steps shared by the quorvex commands: compile, join, map files, run opt,
+link and run.
+
+Every step raises PipelineError with a message naming what failed; commands
+catch it in `run_command`, print "quorvex: error: ..." and return status 1, so
+a half-done run is never reported as a success.
+
+Typical use (see profile.py):
+
+    opts = parse_args(parser, argv)          # parser from make_parser()
+    bitcode = build_module(opts.sources, out, opts.include, opts.define)
+    mapping = file_mapping(opts.sources, out, opts.file_mapping)
+    run_opt(bitcode, out / "x.bc", ["Tapwright.so"], ["-Quorvex"], mapping)
+    exe = link_executable(out / "x.bc", out / "prog", [probelib()] + RT_LIBS,
+                          any_cxx(opts.sources))
+    run_program(exe, opts.program_args)
+"""
+import argparse
+import os
+import subprocess
+import sys
+from pathlib import Path
+
+# Flags with which every source is compiled to bitcode.
+CFLAGS = ["-g", "-O0", "-emit-llvm", "-fno-discard-value-names"]
+CXX_SUFFIXES = {".cpp", ".cc", ".cxx", ".c++", ".C", ".cp"}
+C_SUFFIXES = {".c"}
+# Libraries an instrumented program needs besides Probelib.
+RT_LIBS = ["-lpthread", "-lstdc++"]
+LLVM_BIN = Path(os.environ.get("QV_LLVM_BIN", "/usr/lib/llvm-14/bin"))
+
+
+class PipelineError(Exception):
+    """A step failed; the message says which and why."""
+
+
+def qv_root():
+    """Source root: $QV_ROOT, else the checkout holding this file."""
+    return Path(os.environ.get("QV_ROOT") or Path(__file__).resolve().parents[2])
+
+
+def qv_build():
+    """Build root: $QV_BUILD, else <root>/build."""
+    return Path(os.environ.get("QV_BUILD") or qv_root() / "build")
+
+
+def llvm_tool(name):
+    """Path of an LLVM 14 tool (clang, clang++, opt, llvm-link)."""
+    path = LLVM_BIN / name
+    if not path.is_file():
+        raise PipelineError("%s not found at %s (is LLVM 14 installed?)" % (name, path))
+    return path
+
+
+def built_file(relpath, what=None):
+    """A file of the build tree, e.g. built_file("lib/Tapwright.so")."""
+    path = qv_build() / relpath
+    if not path.is_file():
+        raise PipelineError("%s is not built: %s is missing (run ./quorvex build)"
+                            % (what or Path(relpath).name, path))
+    return path
+
+
+def plugin(name):
+    """Path of a pass plug-in in <build>/lib, e.g. plugin("Tapwright.so")."""
+    return built_file(Path("lib") / name, "plug-in " + name)
+
+
+def probelib():
+    """Path of the runtime library libProbelib.a."""
+    return built_file("lib/libProbelib.a", "runtime library Probelib")
+
+
+def is_cxx(source):
+    return Path(source).suffix in CXX_SUFFIXES
+
+
+def any_cxx(sources):
+    return any(is_cxx(s) for s in sources)
+
+
+def run(cmd, what, cwd=None, capture=True):
+    """Runs cmd; raises PipelineError with its error output when it fails.
+
+    Returns the CompletedProcess (stdout and stderr captured when capture).
+    """
+    cmd = [str(c) for c in cmd]
+    try:
+        proc = subprocess.run(cmd, cwd=cwd, capture_output=capture, text=True)
+    except OSError as err:
+        raise PipelineError("%s: cannot run %s: %s" % (what, cmd[0], err))
+    if proc.returncode != 0:
+        detail = (proc.stderr or "").strip() if capture else ""
+        raise PipelineError("%s failed (exit status %d)%s"
+                            % (what, proc.returncode, ":\n" + detail if detail else ""))
+    if capture and proc.stderr:
+        sys.stderr.write(proc.stderr)
+    return proc
+
+
+def check_sources(sources):
+    """Resolved paths of the sources; each must exist and be C or C++."""
+    if not sources:
+        raise PipelineError("no source file given")
+    resolved = []
+    for source in sources:
+        path = Path(source)
+        if not path.is_file():
+            raise PipelineError("source file not found: %s" % source)
+        if path.suffix not in CXX_SUFFIXES | C_SUFFIXES:
+            raise PipelineError("not a C or C++ source: %s" % source)
+        resolved.append(path.resolve())
+    return resolved
+
+
+def preprocessor_flags(includes=(), defines=()):
+    """-I (made absolute, since sources compile in their own folder) and -D flags."""
+    flags = ["-I" + str(Path(d).resolve()) for d in includes]
+    flags += ["-D" + d for d in defines]
+    return flags
+
+
+def compile_sources(sources, outdir, includes=(), defines=(), extra_flags=()):
+    """Compiles each source to bitcode in outdir; returns the .bc paths.
+
+    Each source is compiled from its own folder under its bare file name, so
+    its debug information names the folder and the file separately and the
+    pair resolves to the path that the file-id mapping lists.
+    """
+    outdir = Path(outdir)
+    outdir.mkdir(parents=True, exist_ok=True)
+    flags = preprocessor_flags(includes, defines) + list(extra_flags)
+    outputs = []
+    for index, source in enumerate(check_sources(sources)):
+        compiler = llvm_tool("clang++" if is_cxx(source) else "clang")
+        out = (outdir / ("%d_%s.bc" % (index + 1, source.stem))).resolve()
+        run([compiler] + CFLAGS + flags + ["-c", source.name, "-o", out],
+            "compiling %s" % source, cwd=source.parent)
+        outputs.append(out)
+    return outputs
+
+
+def link_modules(bitcodes, output):
+    """Joins bitcode modules into one with llvm-link."""
+    run([llvm_tool("llvm-link")] + list(bitcodes) + ["-o", output],
+        "joining the modules with llvm-link")
+    return Path(output)
+
+
+def build_module(sources, outdir, includes=(), defines=(), name="program.bc"):
+    """Compiles the sources and joins them into outdir/name."""
+    bitcodes = compile_sources(sources, Path(outdir) / "bitcode", includes, defines)
+    return link_modules(bitcodes, Path(outdir) / name)
+
+
+def write_file_mapping(sources, path):
+    """Writes "id<TAB>absolute resolved path" lines, ids from 1, in source order."""
+    lines = ["%d\t%s\n" % (i + 1, p) for i, p in enumerate(check_sources(sources))]
+    Path(path).write_text("".join(lines))
+    return Path(path)
+
+
+def file_mapping(sources, outdir, user_mapping=None):
+    """The user's mapping file when given (it must exist), else a new
+    outdir/FileMapping.txt for the sources."""
+    if user_mapping:
+        path = Path(user_mapping)
+        if not path.is_file():
+            raise PipelineError("file mapping not found: %s" % user_mapping)
+        return path.resolve()
+    return write_file_mapping(sources, Path(outdir) / "FileMapping.txt")
+
+
+def run_opt(input_bc, output_bc, plugins, pass_args, mapping=None, cwd=None):
+    """Runs `opt -enable-new-pm=0` with the plug-ins (names in <build>/lib or
+    paths) and pass arguments; -fm-path=mapping when a mapping is given.
+    Returns the CompletedProcess (the passes' messages are on its stderr,
+    which is also echoed)."""
+    cmd = [llvm_tool("opt"), "-enable-new-pm=0"]
+    for p in plugins:
+        cmd += ["-load", p if os.sep in str(p) else plugin(p)]
+    if mapping:
+        cmd.append("-fm-path=%s" % Path(mapping).resolve())
+    cmd += list(pass_args) + [input_bc, "-o", output_bc]
+    return run(cmd, "opt %s" % " ".join(pass_args), cwd=cwd)
+
+
+def link_executable(module, output, libs=(), cxx=False, extra_flags=()):
+    """Compiles and links a module into an executable with libs (paths or -l
+    flags); as C++ when cxx, so the C++ runtime is linked."""
+    compiler = llvm_tool("clang++" if cxx else "clang")
+    run([compiler, "-g", "-O0"] + list(extra_flags) + [module, "-o", output] + list(libs),
+        "linking %s" % Path(output).name)
+    return Path(output)
+
+
+def run_program(exe, args=(), cwd=None):
+    """Runs the program with its own output passed through; raises when it
+    does not end with status 0."""
+    proc = subprocess.run([str(exe)] + [str(a) for a in args], cwd=cwd)
+    if proc.returncode != 0:
+        raise PipelineError("%s ended with status %d" % (exe, proc.returncode))
+    return proc
+
+
+def make_parser(prog, description, default_outdir):
+    """Argument parser with the options every command shares: SOURCE...,
+    -I, -D, -o DIR and --file-mapping FILE. Program arguments after "--" are
+    split off by parse_args."""
+    parser = argparse.ArgumentParser(prog=prog, description=description)
+    parser.add_argument("sources", nargs="*", metavar="SOURCE",
+                        help="C or C++ source files of the program")
+    parser.add_argument("-I", dest="include", action="append", default=[],
+                        metavar="DIR", help="add DIR to the include path")
+    parser.add_argument("-D", dest="define", action="append", default=[],
+                        metavar="NAME[=VALUE]", help="define a preprocessor macro")
+    parser.add_argument("-o", dest="outdir", default=default_outdir, metavar="DIR",
+                        help="output folder (default: %(default)s)")
+    parser.add_argument("--file-mapping", metavar="FILE",
+                        help="use this file-id mapping (lines: id TAB absolute path) "
+                             "instead of numbering the sources from 1")
+    return parser
+
+
+def parse_args(parser, argv):
+    """Parses argv; everything after the first "--" goes to .program_args."""
+    argv = list(argv)
+    program_args = []
+    if "--" in argv:
+        cut = argv.index("--")
+        argv, program_args = argv[:cut], argv[cut + 1:]
+    opts = parser.parse_args(argv)
+    opts.program_args = program_args
+    if not opts.sources:
+        parser.error("no source file given")
+    return opts
+
+
+def run_command(body):
+    """Calls body(); turns a PipelineError into a message and status 1."""
+    try:
+        return body()
+    except PipelineError as err:
+        sys.stderr.write("quorvex: error: %s\n" % err)
+        return 1
