@@ -1,0 +1,103 @@
+// Call-site attribution: through __qv_call, through a later access or exit,
+// and through callbacks from code that is not instrumented; callee and exit
+// lines in ascending order; a START line for every entry with isStart.
+// RUN: %clang %sanflags -O0 -I %S/Inputs %s -o %t %rtlink
+// RUN: %t
+// RUN: grep -v '^START\|END program\|NOM' %t_dep.txt | env LC_ALL=C sort \
+// RUN:   | FileCheck %s
+// RUN: grep -v 'NOM' %t_dep.txt | FileCheck --check-prefix=ORDER %s
+
+#include "qv_entry.h"
+
+static int data;
+
+static void leaf(int32_t entry, int32_t exit) {
+  __qv_func_entry(entry, 0);
+  __qv_func_exit(exit, 0);
+}
+
+// An instrumented comparison function handed to code that is not.
+static void callback(void) {
+  __qv_func_entry(L(1, 3), 0);
+  __qv_read(L(1, 4), (int64_t)&data, "data");
+  __qv_func_exit(L(1, 5), 0);
+}
+
+// Not instrumented: reports nothing of its own.
+static void plainDriver(void (*fn)(void)) {
+  fn();
+  fn();
+}
+
+int main(void) {
+  __qv_func_entry(L(1, 10), 1);
+
+  // One pair of call site and entry line, however often it is entered.
+  for (int i = 0; i < 1000; ++i) {
+    __qv_call(L(1, 20));
+    leaf(L(1, 40), L(1, 41));
+  }
+  // One entry line from a second call site.
+  __qv_call(L(1, 21));
+  leaf(L(1, 40), L(1, 41));
+
+  // One site, several callees: written in ascending LID order (1:9 before
+  // 1:10, -1:-1 first), not in entry or text order.
+  __qv_call(L(1, 22));
+  leaf(L(1, 10), L(1, 11));
+  __qv_call(L(1, 22));
+  leaf(-1, L(2, 1));
+  __qv_call(L(1, 22));
+  leaf(L(1, 9), -1);
+
+  // An access after the call report takes its place.
+  __qv_call(L(1, 23));
+  __qv_write(L(1, 24), (int64_t)&data, "data");
+  leaf(L(1, 50), L(1, 51));
+
+  // The first callback belongs to the call into the driver, the second to
+  // the exit line of the first.
+  __qv_call(L(1, 30));
+  plainDriver(callback);
+
+  // The entry function entered again: a second START line.
+  __qv_call(L(1, 31));
+  __qv_func_entry(L(1, 10), 1);
+  __qv_func_exit(L(1, 18), 0);
+
+  __qv_finalize(L(1, 19));
+  return 0;
+}
+
+// CHECK:      -1:-1 END func
+// CHECK-NEXT: 1:11 END func
+// CHECK-NEXT: 1:18 END func
+// CHECK-NEXT: 1:20 BGN func 1:40
+// CHECK-NEXT: 1:21 BGN func 1:40
+// CHECK-NEXT: 1:22 BGN func -1:-1
+// CHECK-NEXT: 1:22 BGN func 1:10
+// CHECK-NEXT: 1:22 BGN func 1:9
+// CHECK-NEXT: 1:24 BGN func 1:50
+// CHECK-NEXT: 1:30 BGN func 1:3
+// CHECK-NEXT: 1:31 BGN func 1:10
+// CHECK-NEXT: 1:41 END func
+// CHECK-NEXT: 1:5 BGN func 1:3
+// CHECK-NEXT: 1:5 END func
+// CHECK-NEXT: 1:51 END func
+// CHECK-NEXT: 2:1 END func
+// CHECK-EMPTY:
+
+// ORDER:      {{^}}START 1:10{{$}}
+// ORDER-NEXT: {{^}}START 1:10{{$}}
+// ORDER:      {{^}}1:22 BGN func -1:-1{{$}}
+// ORDER-NEXT: {{^}}1:22 BGN func 1:9{{$}}
+// ORDER-NEXT: {{^}}1:22 BGN func 1:10{{$}}
+// ORDER:      {{^}}-1:-1 END func{{$}}
+// ORDER-NEXT: {{^}}1:5 END func{{$}}
+// ORDER-NEXT: {{^}}1:11 END func{{$}}
+// ORDER-NEXT: {{^}}1:18 END func{{$}}
+// ORDER-NEXT: {{^}}1:41 END func{{$}}
+// ORDER-NEXT: {{^}}1:51 END func{{$}}
+// ORDER-NEXT: {{^}}2:1 END func{{$}}
+// ORDER-NEXT: {{^}}1:19 END program{{$}}
+// ORDER-NOT:  {{.}}

@@ -1,0 +1,78 @@
+// Iteration counts, averages and end lines of loops; loop exits that do not
+// match the innermost instance.
+// RUN: %clang %sanflags -O0 -I %S/Inputs %s -o %t %rtlink
+// RUN: %t
+// RUN: grep loop %t_dep.txt | paste -d ' ' - - | env LC_ALL=C sort \
+// RUN:   | FileCheck --check-prefix=LOOPS %s
+// RUN: FileCheck --check-prefix=FILE %s < %t_dep.txt
+
+#include "qv_entry.h"
+
+static void leftByReturn(int32_t returnLine) {
+  __qv_call(L(1, 29));
+  __qv_func_entry(L(1, 28), 0);
+  runHeader(L(1, 30), 2, 4);
+  __qv_func_exit(returnLine, 0);
+}
+
+int main(void) {
+  __qv_func_entry(L(1, 10), 1);
+
+  // One instance: 11 header executions are 10 iterations.
+  runHeader(L(1, 12), 0, 11);
+  __qv_loop_exit(L(1, 15), 0);
+
+  // Instances of 3 and 4 iterations average 3; the larger exit line wins.
+  runHeader(L(1, 20), 1, 4);
+  __qv_loop_exit(L(1, 25), 1);
+  runHeader(L(1, 20), 1, 5);
+  __qv_loop_exit(L(1, 24), 1);
+
+  // A return sets the end only while it is unset; a later, larger exit
+  // replaces it, a smaller one does not.
+  leftByReturn(L(1, 33)); // end 1:33
+  runHeader(L(1, 30), 2, 2);
+  __qv_loop_exit(L(1, 31), 2); // smaller: stays 1:33
+  runHeader(L(1, 30), 2, 2);
+  __qv_loop_exit(L(1, 36), 2); // larger: 1:36
+  leftByReturn(L(1, 38));      // set already: stays 1:36
+
+  // Exits that do not match the top, or come on an empty stack, change
+  // nothing: loop 3 keeps counting and ends at its own exit.
+  __qv_loop_exit(L(1, 41), 3);
+  runHeader(L(1, 40), 3, 3);
+  __qv_loop_exit(L(1, 99), 7);
+  runHeader(L(1, 40), 3, 2);
+  __qv_loop_exit(L(1, 42), 3);
+  __qv_loop_exit(L(1, 43), 3);
+
+  // Two headers on one line share one record.
+  runHeader(L(1, 50), 4, 3);
+  __qv_loop_exit(L(1, 51), 4);
+  runHeader(L(1, 50), 5, 7);
+  __qv_loop_exit(L(1, 52), 5);
+
+  // A file id above 1 and a line above 16383 in the text form.
+  runHeader(L(2, 16384 + 5), 6, 2);
+  __qv_loop_exit(L(3, 1), 6);
+
+  __qv_finalize(L(1, 60));
+  return 0;
+}
+
+// Loop lines come in pairs, a header's BGN line before its END line.
+// LOOPS:      1:12 BGN loop 10 1:15 END loop
+// LOOPS-NEXT: 1:20 BGN loop 3 1:25 END loop
+// LOOPS-NEXT: 1:30 BGN loop 2 1:36 END loop
+// LOOPS-NEXT: 1:40 BGN loop 4 1:42 END loop
+// LOOPS-NEXT: 1:50 BGN loop 4 1:52 END loop
+// LOOPS-NEXT: 3:5 BGN loop 1 3:1 END loop
+// LOOPS-EMPTY:
+
+// FILE:          {{^}}START 1:10{{$}}
+// FILE-COUNT-12: loop
+// FILE-NEXT:     {{^}}1:29 BGN func 1:28{{$}}
+// FILE-NEXT:     {{^}}1:33 END func{{$}}
+// FILE-NEXT:     {{^}}1:38 END func{{$}}
+// FILE-NEXT:     {{^}}1:60 END program{{$}}
+// FILE-NOT:      {{.}}
