@@ -71,6 +71,9 @@ std::string VariableNameFinder::withMember(std::string Base,
 std::string VariableNameFinder::getVarName(const Value *V) const {
   if (const auto *GEP = dyn_cast<GetElementPtrInst>(V)) {
     std::string Base = getVarName(GEP->getPointerOperand());
+    // Without indices the GEP yields its pointer operand.
+    if (GEP->getNumOperands() == 1)
+      return Base;
     if (GEP->getNumOperands() == 2)
       return Base + "[" + getVarName(GEP->getOperand(1)) + "]";
 

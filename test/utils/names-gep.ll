@@ -28,6 +28,8 @@ define void @f(%struct.S* %p, i64 %n, <4 x i32>* %v, i64 %i, { i32, i32 }* %lit,
 ; CHECK-NEXT: getelementptr 0 * file=1 name=lit{{$}}
   %deep = getelementptr [4 x [4 x i32]], [4 x [4 x i32]]* %arr, i64 1, i64 %i, i64 3
 ; CHECK-NEXT: getelementptr 0 * file=1 name=arr[1][i]{{$}}
+  %none = getelementptr %struct.S, %struct.S* %p
+; CHECK-NEXT: getelementptr 0 * file=1 name=p{{$}}
   ; A forward declaration found first leaves F without members; a second
   ; S found later does not replace the first.
   %fwd = getelementptr %struct.F, %struct.F* @gf, i64 0, i32 1
