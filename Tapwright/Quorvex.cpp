@@ -1,0 +1,429 @@
+//===- Quorvex.cpp - Dependence-profiling instrumentation pass -----------===//
+//
+// Instruments every function of a module compiled with debug information for
+// the Probelib runtime:
+//   - __qv_func_entry as the first instruction of the function;
+//   - __qv_read / __qv_write directly before each load / store, fed by a
+//     ptrtoint of the address placed directly before the call;
+//   - ptrtoint + __qv_alloca directly after each alloca;
+//   - __qv_call before calls and invokes, __qv_func_exit before returns and
+//     pthread_exit, __qv_finalize before the returns of main and before calls
+//     that end the program;
+//   - __qv_loop_entry / __qv_loop_exit in the headers and the exit blocks of
+//     the loops that the front end's block names let us recognise.
+// These positions are relied on by the omission pass (Trimwell), which runs
+// later on the same module.
+//
+//===----------------------------------------------------------------------===//
+
+#include "Quorvex.h"
+
+#include "qvutil.h"
+
+#include "llvm/Analysis/LoopInfo.h"
+#include "llvm/IR/Constants.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/IRBuilder.h"
+#include "llvm/IR/InstrTypes.h"
+#include "llvm/IR/Instructions.h"
+#include "llvm/IR/IntrinsicInst.h"
+#include "llvm/IR/LegacyPassManager.h"
+#include "llvm/IR/Module.h"
+#include "llvm/InitializePasses.h"
+#include "llvm/Pass.h"
+#include "llvm/Support/CommandLine.h"
+#include "llvm/Support/ErrorHandling.h"
+#include "llvm/Support/raw_ostream.h"
+#include "llvm/Transforms/IPO/PassManagerBuilder.h"
+
+#include <map>
+#include <string>
+
+using namespace llvm;
+
+static cl::opt<bool> ClCheckLoopPar("qv-loop-par", cl::init(true),
+                                    cl::desc("Check loop parallelism"),
+                                    cl::Hidden);
+
+namespace {
+
+// Substrings of function names that are never instrumented: debug
+// intrinsics, the runtime itself, front-end support code and anything that
+// looks like a thread routine.
+const char *const SkippedNameParts[] = {"llvm.dbg", "__qv_",    "__cx",
+                                        "__clang",  "_GLOBAL_", "pthread_"};
+
+bool isSkippedFunction(StringRef Name) {
+  for (const char *Part : SkippedNameParts)
+    if (Name.contains(Part))
+      return true;
+  return false;
+}
+
+// The part of a block name before the first "."; for the front end's loop
+// blocks it names the kind of loop (for, while, do).
+StringRef namePrefix(const BasicBlock *B) { return B->getName().split('.').first; }
+
+// An exit block of a loop whose header has prefix HeaderPrefix: same kind of
+// loop, and an "end" block.
+bool passesNameTest(const BasicBlock *B, StringRef HeaderPrefix) {
+  return namePrefix(B) == HeaderPrefix &&
+         B->getName().find("end") != StringRef::npos;
+}
+
+bool calleeNameContains(const Instruction *I, StringRef Part) {
+  const auto *Call = dyn_cast<CallInst>(I);
+  if (!Call)
+    return false;
+  const Function *Callee = Call->getCalledFunction();
+  return Callee && Callee->getName().contains(Part);
+}
+
+struct Quorvex : public FunctionPass {
+  static char ID;
+
+  Function *qvInit = nullptr;
+  Function *qvFinalize = nullptr;
+  Function *qvRead = nullptr;
+  Function *qvWrite = nullptr;
+  Function *qvDecl = nullptr;
+  Function *qvAlloca = nullptr;
+  Function *qvCallOrInvoke = nullptr;
+  Function *qvFuncEntry = nullptr;
+  Function *qvFuncExit = nullptr;
+  Function *qvLoopEntry = nullptr;
+  Function *qvLoopExit = nullptr;
+
+  Type *voidTy = nullptr;
+  IntegerType *int32Ty = nullptr;
+  IntegerType *int64Ty = nullptr;
+  PointerType *charPtrTy = nullptr;
+
+  int loopID = 0;
+  int fileID = 0;
+  // Name text -> pointer to its ".str" string in the current module.
+  std::map<std::string, Value *> varNameCache;
+  qvutil::VariableNameFinder *varNameFinder = nullptr;
+  Module *module = nullptr;
+  LLVMContext *context = nullptr;
+
+  Quorvex() : FunctionPass(ID) {}
+
+  StringRef getPassName() const override { return "Quorvex"; }
+
+  bool doInitialization(Module &M) override {
+    module = &M;
+    context = &M.getContext();
+    setupDataTypes();
+    setupCallbacks();
+    loopID = ClCheckLoopPar ? 0 : -1;
+    // The cached strings belong to the previous module, if any.
+    varNameCache.clear();
+    // Deliberately never released: names stay valid for the whole process.
+    varNameFinder = new qvutil::VariableNameFinder(M);
+    return true;
+  }
+
+  void getAnalysisUsage(AnalysisUsage &AU) const override {
+    AU.addRequired<LoopInfoWrapperPass>();
+  }
+
+  bool runOnFunction(Function &F) override {
+    if (isSkippedFunction(F.getName()))
+      return false;
+    qvutil::determineFileID(F, fileID);
+    if (fileID == 0)
+      return false;
+
+    // Loop calls first, the entry call next: the block walk recognises both
+    // by their "__qv_" callees and leaves them alone.
+    if (ClCheckLoopPar) {
+      LoopInfo &LI = getAnalysis<LoopInfoWrapperPass>().getLoopInfo();
+      CFA(F, LI);
+    }
+    instrumentFuncEntry(F);
+    for (BasicBlock &B : F)
+      runOnBasicBlock(B);
+    return true;
+  }
+
+  void setupDataTypes() {
+    voidTy = Type::getVoidTy(*context);
+    int32Ty = Type::getInt32Ty(*context);
+    int64Ty = Type::getInt64Ty(*context);
+    charPtrTy = Type::getInt8PtrTy(*context, 0);
+  }
+
+  Function *declare(StringRef Name, ArrayRef<Type *> Params) {
+    FunctionType *Ty = FunctionType::get(voidTy, Params, false);
+    return cast<Function>(module->getOrInsertFunction(Name, Ty).getCallee());
+  }
+
+  void setupCallbacks() {
+    qvInit = declare("__qv_init", {int32Ty, int32Ty, int32Ty});
+    qvFinalize = declare("__qv_finalize", {int32Ty});
+    qvDecl = declare("__qv_decl", {int32Ty, int64Ty, charPtrTy});
+    qvAlloca = declare("__qv_alloca", {int32Ty, int64Ty, charPtrTy});
+    qvRead = declare("__qv_read", {int32Ty, int64Ty, charPtrTy});
+    qvWrite = declare("__qv_write", {int32Ty, int64Ty, charPtrTy});
+    qvCallOrInvoke = declare("__qv_call", {int32Ty});
+    qvFuncEntry = declare("__qv_func_entry", {int32Ty, int32Ty});
+    qvFuncExit = declare("__qv_func_exit", {int32Ty, int32Ty});
+    qvLoopEntry = declare("__qv_loop_entry", {int32Ty, int32Ty});
+    qvLoopExit = declare("__qv_loop_exit", {int32Ty, int32Ty});
+  }
+
+  bool isaCallOrInvoke(Instruction *I) {
+    if (!I)
+      return false;
+    return (isa<CallInst>(I) && !isa<DbgDeclareInst>(I)) || isa<InvokeInst>(I);
+  }
+
+  Constant *int32(int Value) { return ConstantInt::get(int32Ty, Value, true); }
+
+  int lidOf(Instruction *I) { return qvutil::getLID(I, fileID); }
+
+  //===--------------------------------------------------------------------===//
+  // Loops
+  //===--------------------------------------------------------------------===//
+
+  void CFA(Function &F, LoopInfo &LI) {
+    for (BasicBlock &B : F) {
+      Loop *L = LI.getLoopFor(&B);
+      if (!L || !LI.isLoopHeader(&B))
+        continue;
+      StringRef HeaderPrefix = namePrefix(&B);
+
+      SmallVector<BasicBlock *, 8> ExitBlocks;
+      if (L->hasDedicatedExits())
+        L->getUniqueExitBlocks(ExitBlocks);
+      else
+        L->getExitBlocks(ExitBlocks);
+      if (ExitBlocks.empty()) {
+        errs() << "WARNING: loop at " << &B
+               << " is ignored: exit BB not found.\n";
+        continue;
+      }
+
+      SmallVector<BasicBlock *, 8> Accepted;
+      auto accept = [&](BasicBlock *E) {
+        if (passesNameTest(E, HeaderPrefix) && !is_contained(Accepted, E)) {
+          Accepted.push_back(E);
+          return true;
+        }
+        return false;
+      };
+      for (BasicBlock *E : ExitBlocks) {
+        if (accept(E))
+          continue;
+        // A cleanup block between the loop and its end block: look one step
+        // further.
+        Instruction *T = E->getTerminator();
+        assert(T && "Exit block is not well formed!");
+        for (unsigned I = 0, N = T->getNumSuccessors(); I != N; ++I)
+          accept(T->getSuccessor(I));
+      }
+      if (Accepted.empty()) {
+        errs() << "WARNING: loop at " << &B
+               << " is ignored: exit blocks are not well formed.\n";
+        continue;
+      }
+
+      bool HeaderValid = sanityCheck(&B);
+      bool ExitValid = false;
+      for (BasicBlock *A : Accepted)
+        if ((ExitValid = sanityCheck(A)))
+          break;
+      if (!HeaderValid || !ExitValid)
+        continue;
+
+      instrumentLoopEntry(&B, loopID);
+      for (BasicBlock *A : Accepted)
+        instrumentLoopExit(A, loopID);
+      ++loopID;
+    }
+  }
+
+  bool sanityCheck(BasicBlock *B) {
+    for (Instruction &I : *B)
+      if (lidOf(&I) > 0)
+        return true;
+    errs() << "WARNING: basic block " << B << " doesn't contain valid LID.\n";
+    return false;
+  }
+
+  void instrumentLoopEntry(BasicBlock *Header, int LoopID) {
+    for (Instruction &I : *Header) {
+      // The exit call of a loop that this header also ends stays first.
+      if (calleeNameContains(&I, "__qv_loop_exit"))
+        continue;
+      int LID = lidOf(&I);
+      if (LID > 0 && !isa<PHINode>(I)) {
+        CallInst::Create(qvLoopEntry, {int32(LID), int32(LoopID)}, "", &I);
+        return;
+      }
+    }
+  }
+
+  void instrumentLoopExit(BasicBlock *ExitBlock, int LoopID) {
+    int LID = 0;
+    for (Instruction &I : *ExitBlock) {
+      if (isa<PHINode>(I))
+        continue;
+      if ((LID = lidOf(&I)) > 0)
+        break;
+    }
+    if (LID <= 0)
+      return;
+    CallInst::Create(qvLoopExit, {int32(LID), int32(LoopID)}, "",
+                     &*ExitBlock->getFirstInsertionPt());
+  }
+
+  //===--------------------------------------------------------------------===//
+  // Function entry, accesses, calls and returns
+  //===--------------------------------------------------------------------===//
+
+  void instrumentFuncEntry(Function &F) {
+    int IsStart = F.getName() == "main" ? 1 : 0;
+    BasicBlock &Entry = F.getEntryBlock();
+    for (Instruction &I : Entry) {
+      if (isa<PHINode>(I))
+        continue;
+      int LID = lidOf(&I);
+      if (LID <= 0)
+        continue;
+      IRBuilder<> Builder(&Entry.front());
+      Builder.CreateCall(qvFuncEntry, {int32(LID), int32(IsStart)});
+      return;
+    }
+    report_fatal_error("Function entry is not instrumented because LID are "
+                       "all invalid for the entry block.",
+                       false);
+  }
+
+  void runOnBasicBlock(BasicBlock &B) {
+    for (auto It = B.begin(); It != B.end();) {
+      // Advance first: the allocation pair goes in behind the alloca and is
+      // then walked over as ordinary instructions that match no case.
+      Instruction *I = &*It++;
+      if (auto *A = dyn_cast<AllocaInst>(I))
+        instrumentAllocate(A);
+      else if (isa<DbgDeclareInst>(I))
+        continue;
+      else if (auto *L = dyn_cast<LoadInst>(I))
+        instrumentLoad(L);
+      else if (auto *S = dyn_cast<StoreInst>(I))
+        instrumentStore(S);
+      else if (isaCallOrInvoke(I))
+        instrumentCall(cast<CallBase>(I));
+      else if (auto *R = dyn_cast<ReturnInst>(I))
+        instrumentReturn(R);
+    }
+  }
+
+  void instrumentCall(CallBase *Call) {
+    if (Function *Callee = Call->getCalledFunction()) {
+      StringRef Name = Callee->getName();
+      if (Name.contains("__qv_") || Name.contains("__clang_"))
+        return;
+      if (Name == "pthread_exit") {
+        IRBuilder<> Builder(Call);
+        Builder.CreateCall(qvFuncExit, {int32(lidOf(Call)), int32(0)});
+        return;
+      }
+      if (Name == "exit" || Callee->doesNotReturn()) {
+        insertQvFinalize(Call);
+        return;
+      }
+    }
+    int LID = lidOf(Call);
+    if (LID <= 0)
+      return;
+    IRBuilder<> Builder(Call);
+    Builder.CreateCall(qvCallOrInvoke, {int32(LID)});
+  }
+
+  void instrumentReturn(ReturnInst *R) {
+    int LID = lidOf(R);
+    if (LID <= 0)
+      report_fatal_error("Returning on LID = 0!", false);
+    if (R->getFunction()->getName() == "main") {
+      insertQvFinalize(R);
+      return;
+    }
+    IRBuilder<> Builder(R);
+    Builder.CreateCall(qvFuncExit, {int32(LID), int32(0)});
+  }
+
+  void insertQvFinalize(Instruction *I) {
+    int LID = lidOf(I);
+    if (LID <= 0)
+      report_fatal_error("Returning on an invalid LID.", false);
+    IRBuilder<> Builder(I);
+    Builder.CreateCall(qvFinalize, {int32(LID)});
+  }
+
+  // Cast of the address and the runtime call, both directly before Access.
+  void instrumentAccess(Instruction *Access, Value *Pointer, Function *Callee) {
+    int LID = lidOf(Access);
+    if (LID == 0)
+      return;
+    auto *Address = CastInst::CreatePointerCast(Pointer, int64Ty, "", Access);
+    Value *Name = determineVarName(Access);
+    CallInst::Create(Callee, {int32(LID), Address, Name}, "", Access);
+  }
+
+  void instrumentLoad(LoadInst *L) {
+    instrumentAccess(L, L->getPointerOperand(), qvRead);
+  }
+
+  void instrumentStore(StoreInst *S) {
+    instrumentAccess(S, S->getPointerOperand(), qvWrite);
+  }
+
+  void instrumentAllocate(AllocaInst *A) {
+    int LID = lidOf(A);
+    if (LID == 0)
+      return;
+    Instruction *Next = A->getNextNonDebugInstruction();
+    auto *Address = CastInst::CreatePointerCast(A, int64Ty, "", Next);
+    Value *Name = determineVarName(A);
+    CallInst::Create(qvAlloca, {int32(LID), Address, Name}, "", Next);
+  }
+
+  Value *determineVarName(Instruction *I) {
+    IRBuilder<> Builder(I);
+    return getOrInsertVarName(varNameFinder->getVarName(I), Builder);
+  }
+
+  Value *getOrInsertVarName(std::string Name, IRBuilder<> &Builder) {
+    auto Found = varNameCache.find(Name);
+    if (Found != varNameCache.end())
+      return Found->second;
+    Value *Str = Builder.CreateGlobalStringPtr(Name, ".str", 0, module);
+    varNameCache[Name] = Str;
+    return Str;
+  }
+};
+
+} // namespace
+
+char Quorvex::ID = 0;
+
+static RegisterPass<Quorvex> X("Quorvex", "Quorvex: finding potential parallelism.",
+                               false, false);
+
+static void loadPass(const PassManagerBuilder &, legacy::PassManagerBase &PM) {
+  PM.add(new LoopInfoWrapperPass());
+  PM.add(new Quorvex());
+}
+
+static RegisterStandardPasses QuorvexLoader_Ox(PassManagerBuilder::EP_OptimizerLast,
+                                               loadPass);
+static RegisterStandardPasses
+    QuorvexLoader_O0(PassManagerBuilder::EP_EnabledOnOptLevel0, loadPass);
+
+FunctionPass *createQuorvexPass() {
+  initializeLoopInfoWrapperPassPass(*PassRegistry::getPassRegistry());
+  return new Quorvex();
+}

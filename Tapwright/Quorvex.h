@@ -1,0 +1,19 @@
+//===- Quorvex.h - Dependence-profiling instrumentation pass ----*- C++ -*-===//
+//
+// The function pass Quorvex inserts the calls of the Probelib runtime at every
+// load, store, alloca, call, function entry and exit, loop entry and exit, and
+// at program end. It is normally loaded into opt as Tapwright.so and named by
+// -Quorvex; programs that build their own pipelines use the factory below.
+//
+//===----------------------------------------------------------------------===//
+#ifndef QUORVEX_TAPWRIGHT_QUORVEX_H
+#define QUORVEX_TAPWRIGHT_QUORVEX_H
+
+namespace llvm {
+class FunctionPass;
+} // namespace llvm
+
+// A new Quorvex pass; registers LoopInfoWrapperPass, which it requires.
+llvm::FunctionPass *createQuorvexPass();
+
+#endif // QUORVEX_TAPWRIGHT_QUORVEX_H
