@@ -145,6 +145,8 @@ void finalizeParallelization() {
   addrChunkPresentConds = nullptr;
   addrChunkRoomConds = nullptr;
   workers = nullptr;
+  if (QV_DEBUG)
+    std::cout << "END: finalize parallelization... \n" << std::flush;
 }
 
 void addDep(depType type, LID curr, LID depOn, char *var) {
