@@ -9,7 +9,7 @@
 #include "Runtime.h"
 #include "Workers.h"
 
-#include <iostream>
+#include <cstdio>
 
 using namespace __qv;
 
@@ -20,15 +20,15 @@ namespace {
 __attribute__((noinline)) void ignoredAccess(bool isRead) {
   if (!targetTerminated || !QV_DEBUG)
     return;
-  std::cout << (isRead ? "__qv_read()" : "__qv_write()")
-            << " is not executed since target program has returned from main()."
-            << std::endl;
+  debugLine(std::string(isRead ? "__qv_read()" : "__qv_write()") +
+            " is not executed since target program has returned from main().");
 }
 
 __attribute__((noinline)) void traceAccess(bool isRead, LID lid, int64_t addr) {
-  std::cout << (isRead ? "instLoad at encoded LID " : "instStore at encoded LID ")
-            << std::dec << lid << " and addr " << std::hex << addr << std::dec
-            << std::endl;
+  char Hex[32];
+  std::snprintf(Hex, sizeof(Hex), "%llx", static_cast<unsigned long long>(addr));
+  debugLine(std::string(isRead ? "instLoad" : "instStore") + " at encoded LID " +
+            std::to_string(lid) + " and addr " + Hex);
 }
 
 inline void recordAccess(bool isRead, bool noDependence, LID lid, LID recLid,

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -62,12 +61,11 @@ void readRuntimeInfo() {
     applyRuntimeInfo(File);
   if (!QV_DEBUG)
     return;
-  std::cout << std::dec << "sig_elem_bit = " << SIG_ELEM_BIT << "\n"
-            << "sig_num_elem = " << SIG_NUM_ELEM << "\n"
-            << "sig_num_hash = " << SIG_NUM_HASH << "\n"
-            << "num_workers  = " << NUM_WORKERS << "\n"
-            << "chunk_size   = " << CHUNK_SIZE << "\n"
-            << std::flush;
+  debugLine("sig_elem_bit = " + std::to_string(SIG_ELEM_BIT));
+  debugLine("sig_num_elem = " + std::to_string(SIG_NUM_ELEM));
+  debugLine("sig_num_hash = " + std::to_string(SIG_NUM_HASH));
+  debugLine("num_workers  = " + std::to_string(NUM_WORKERS));
+  debugLine("chunk_size   = " + std::to_string(CHUNK_SIZE));
   sleep(2);
 }
 

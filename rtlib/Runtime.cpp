@@ -47,10 +47,15 @@ void writeLine(const std::string &line) {
   out->flush();
 }
 
+void debugLine(const std::string &line) {
+  std::string Text = line + "\n";
+  std::fwrite(Text.data(), 1, Text.size(), stdout);
+  std::fflush(stdout);
+}
+
 // Ends the run before any worker exists, for settings or files that make
 // profiling impossible.
 [[noreturn]] static void startupFailure(const char *msg) {
-  std::cout.flush();
   std::cerr << msg << std::endl;
   std::exit(EXIT_FAILURE);
 }
@@ -86,7 +91,7 @@ void initializeRuntime(LID lid) {
   openDependenceFile();
 
   if (QV_DEBUG)
-    std::cout << "QV initialized at LID " << std::dec << lid << std::endl;
+    debugLine("QV initialized at LID " + std::to_string(lid));
   initParallelization();
   qvInited = true;
 }
@@ -146,9 +151,8 @@ static void releaseTables() {
 extern "C" void __qv_finalize(LID lid) {
   if (targetTerminated) {
     if (QV_DEBUG)
-      std::cout << "__qv_finalize() has been called before. Doing nothing this "
-                   "time to avoid double free."
-                << std::endl;
+      debugLine("__qv_finalize() has been called before. Doing nothing this "
+                "time to avoid double free.");
     return;
   }
   if (!qvInited) // nothing was started, so there is nothing to write
@@ -160,8 +164,8 @@ extern "C" void __qv_finalize(LID lid) {
            "Program terminates without clearing function stack!");
   QV_CHECK(loopStack->empty(), "Program terminates but loop stack is not empty!");
   if (QV_DEBUG)
-    std::cout << "Program terminates at LID " << std::dec << lid
-              << ", clearing up" << std::endl;
+    debugLine("Program terminates at LID " + std::to_string(lid) +
+              ", clearing up");
 
   finalizeParallelization();
   outputLoops();
@@ -176,7 +180,7 @@ extern "C" void __qv_finalize(LID lid) {
   out = nullptr;
   targetTerminated = true;
   if (QV_DEBUG)
-    std::cout << "Program terminated." << std::endl;
+    debugLine("Program terminated.");
 }
 
 } // namespace __qv

@@ -72,6 +72,11 @@ void initializeRuntime(LID lid);
 // Writes one line and its line feed to the dependence file, then flushes.
 void writeLine(const std::string &line);
 
+// Writes one diagnostic line and its line feed to standard output in a
+// single stdio call, then flushes. Safe from the workers: it touches no
+// stream state that the application thread formats with.
+void debugLine(const std::string &line);
+
 // Applies qv.conf beside the executable to the settings, then prints them
 // with QV_DEBUG (Config.cpp).
 void readRuntimeInfo();

@@ -14,7 +14,6 @@
 #include "ShadowMemory.h"
 
 #include <cstdint>
-#include <iostream>
 
 namespace __qv {
 
@@ -95,7 +94,7 @@ void initParallelization() {
 
 void finalizeParallelization() {
   if (QV_DEBUG)
-    std::cout << "BEGIN: finalize parallelization... \n" << std::flush;
+    debugLine("BEGIN: finalize parallelization... ");
   for (int32_t I = 0; I < NUM_WORKERS; ++I) {
     // The stop request and the final partial chunk reach the worker in one
     // critical section, so it cannot end before that chunk is queued.
@@ -114,7 +113,7 @@ void finalizeParallelization() {
       pthread_mutex_lock(&addrChunkMutexes[I]);
       size_t Left = chunks[I].size();
       pthread_mutex_unlock(&addrChunkMutexes[I]);
-      std::cout << std::dec << Left << "\n" << std::flush;
+      debugLine(std::to_string(Left));
     }
   }
   for (int32_t I = 0; I < NUM_WORKERS; ++I)
@@ -146,7 +145,7 @@ void finalizeParallelization() {
   addrChunkRoomConds = nullptr;
   workers = nullptr;
   if (QV_DEBUG)
-    std::cout << "END: finalize parallelization... \n" << std::flush;
+    debugLine("END: finalize parallelization... ");
 }
 
 void addDep(depType type, LID curr, LID depOn, char *var) {
@@ -157,10 +156,9 @@ void addDep(depType type, LID curr, LID depOn, char *var) {
     Deps = new depSet();
   Deps->insert(Dep{type, depOn, var});
   if (QV_DEBUG)
-    std::cout << "inserted dep [" << qvutil::decodeLID(curr) << ", "
-              << depTypeName(type) << ", " << qvutil::decodeLID(depOn)
-              << "] into deps (" << std::dec << myMap->size() << ")"
-              << std::endl;
+    debugLine("inserted dep [" + qvutil::decodeLID(curr) + ", " +
+              depTypeName(type) + ", " + qvutil::decodeLID(depOn) +
+              "] into deps (" + std::to_string(myMap->size()) + ")");
 }
 
 void mergeDeps() {
@@ -250,7 +248,7 @@ void *analyzeDeps(void *arg) {
     drainQueue(I, new ShadowMemory(SIG_ELEM_BIT, SIG_NUM_ELEM, SIG_NUM_HASH));
   mergeDeps();
   if (QV_DEBUG)
-    std::cout << "thread " << std::dec << I << " exits... \n" << std::flush;
+    debugLine("thread " + std::to_string(I) + " exits... ");
   return nullptr;
 }
 
