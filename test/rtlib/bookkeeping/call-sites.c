@@ -7,7 +7,7 @@
 // RUN:   | FileCheck %s
 // RUN: grep -v 'NOM' %t_dep.txt | FileCheck --check-prefix=ORDER %s
 
-#include "qv_entry.h"
+#include "bookkeeping.h"
 
 static int data;
 
@@ -18,9 +18,9 @@ static void leaf(int32_t entry, int32_t exit) {
 
 // An instrumented comparison function handed to code that is not.
 static void callback(void) {
-  __qv_func_entry(L(1, 3), 0);
-  __qv_read(L(1, 4), (int64_t)&data, "data");
-  __qv_func_exit(L(1, 5), 0);
+  __qv_func_entry(L(3), 0);
+  __qv_read(L(4), ADDR(&data), "data");
+  __qv_func_exit(L(5), 0);
 }
 
 // Not instrumented: reports nothing of its own.
@@ -30,42 +30,42 @@ static void plainDriver(void (*fn)(void)) {
 }
 
 int main(void) {
-  __qv_func_entry(L(1, 10), 1);
+  __qv_func_entry(L(10), 1);
 
   // One pair of call site and entry line, however often it is entered.
   for (int i = 0; i < 1000; ++i) {
-    __qv_call(L(1, 20));
-    leaf(L(1, 40), L(1, 41));
+    __qv_call(L(20));
+    leaf(L(40), L(41));
   }
   // One entry line from a second call site.
-  __qv_call(L(1, 21));
-  leaf(L(1, 40), L(1, 41));
+  __qv_call(L(21));
+  leaf(L(40), L(41));
 
   // One site, several callees: written in ascending LID order (1:9 before
   // 1:10, -1:-1 first), not in entry or text order.
-  __qv_call(L(1, 22));
-  leaf(L(1, 10), L(1, 11));
-  __qv_call(L(1, 22));
-  leaf(-1, L(2, 1));
-  __qv_call(L(1, 22));
-  leaf(L(1, 9), -1);
+  __qv_call(L(22));
+  leaf(L(10), L(11));
+  __qv_call(L(22));
+  leaf(-1, FL(2, 1));
+  __qv_call(L(22));
+  leaf(L(9), -1);
 
   // An access after the call report takes its place.
-  __qv_call(L(1, 23));
-  __qv_write(L(1, 24), (int64_t)&data, "data");
-  leaf(L(1, 50), L(1, 51));
+  __qv_call(L(23));
+  __qv_write(L(24), ADDR(&data), "data");
+  leaf(L(50), L(51));
 
   // The first callback belongs to the call into the driver, the second to
   // the exit line of the first.
-  __qv_call(L(1, 30));
+  __qv_call(L(30));
   plainDriver(callback);
 
   // The entry function entered again: a second START line.
-  __qv_call(L(1, 31));
-  __qv_func_entry(L(1, 10), 1);
-  __qv_func_exit(L(1, 18), 0);
+  __qv_call(L(31));
+  __qv_func_entry(L(10), 1);
+  __qv_func_exit(L(18), 0);
 
-  __qv_finalize(L(1, 19));
+  __qv_finalize(L(19));
   return 0;
 }
 

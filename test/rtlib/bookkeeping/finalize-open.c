@@ -11,32 +11,32 @@
 // RUN:   | FileCheck --check-prefix=NOLINE %s
 // RUN: FileCheck --check-prefix=NOLINE-END %s < %t_dep.txt
 
-#include "qv_entry.h"
+#include "bookkeeping.h"
 
 static int32_t finalLine;
 
 static void h(void) {
-  __qv_func_entry(L(1, 30), 0);
-  runHeader(L(1, 32), 2, 2);
+  __qv_func_entry(L(30), 0);
+  runHeader(L(32), 2, 2);
   __qv_finalize(finalLine); // as before a call of exit
 }
 
 static void g(void) {
-  __qv_func_entry(L(1, 20), 0);
-  runHeader(L(1, 22), 1, 5);
-  __qv_call(L(1, 23));
+  __qv_func_entry(L(20), 0);
+  runHeader(L(22), 1, 5);
+  __qv_call(L(23));
   h();
 }
 
 int main(int argc, char **argv) {
   (void)argv;
-  finalLine = argc > 1 ? 0 : L(1, 34);
-  __qv_func_entry(L(1, 10), 1);
+  finalLine = argc > 1 ? 0 : L(34);
+  __qv_func_entry(L(10), 1);
   // An earlier instance set the end of loop 0 already.
-  runHeader(L(1, 12), 0, 2);
-  __qv_loop_exit(L(1, 14), 0);
-  runHeader(L(1, 12), 0, 6);
-  __qv_call(L(1, 13));
+  runHeader(L(12), 0, 2);
+  __qv_loop_exit(L(14), 0);
+  runHeader(L(12), 0, 6);
+  __qv_call(L(13));
   g();
   return 0;
 }

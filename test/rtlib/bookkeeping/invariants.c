@@ -5,7 +5,7 @@
 // RUN: not --crash %t loop-entry 2>&1 | FileCheck --check-prefix=STACK %s
 // RUN: not --crash %t loop-exit 2>&1 | FileCheck --check-prefix=STACK %s
 
-#include "qv_entry.h"
+#include "bookkeeping.h"
 
 #include <string.h>
 
@@ -14,12 +14,12 @@ int main(int argc, char **argv) {
     return 2;
   if (strcmp(argv[1], "entry") == 0) {
     // No call site pending and no access or exit seen since start-up.
-    __qv_func_entry(L(1, 10), 1);
-    __qv_func_entry(L(1, 3), 0);
+    __qv_func_entry(L(10), 1);
+    __qv_func_entry(L(3), 0);
   } else if (strcmp(argv[1], "loop-entry") == 0) {
-    __qv_loop_entry(L(1, 12), 0);
+    __qv_loop_entry(L(12), 0);
   } else if (strcmp(argv[1], "loop-exit") == 0) {
-    __qv_loop_exit(L(1, 12), 0);
+    __qv_loop_exit(L(12), 0);
   }
   return 0;
 }

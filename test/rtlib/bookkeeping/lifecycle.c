@@ -9,23 +9,23 @@
 // RUN: %t.dir/prog | FileCheck --check-prefix=DEBUG %s
 // RUN: FileCheck --check-prefix=FILE %s < %t.dir/prog_dep.txt
 
-#include "qv_entry.h"
+#include "bookkeeping.h"
 
 int main(void) {
   // A function that runs before main starts the runtime at level 0 and
   // writes no START line; its return takes the level to -1.
-  __qv_func_entry(L(1, 3), 0);
-  __qv_func_exit(L(1, 5), 0);
+  __qv_func_entry(L(3), 0);
+  __qv_func_exit(L(5), 0);
   // main is then entered from the line of that latest exit.
-  __qv_func_entry(L(1, 10), 1);
-  __qv_finalize(L(1, 12));
+  __qv_func_entry(L(10), 1);
+  __qv_finalize(L(12));
 
-  __qv_call(L(1, 20));
-  __qv_func_entry(L(1, 21), 1);
-  __qv_loop_entry(L(1, 22), 0);
-  __qv_loop_exit(L(1, 23), 0);
-  __qv_func_exit(L(1, 24), 0);
-  __qv_finalize(L(1, 25));
+  __qv_call(L(20));
+  __qv_func_entry(L(21), 1);
+  __qv_loop_entry(L(22), 0);
+  __qv_loop_exit(L(23), 0);
+  __qv_func_exit(L(24), 0);
+  __qv_finalize(L(25));
   return 0;
 }
 

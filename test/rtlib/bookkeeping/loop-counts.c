@@ -6,57 +6,57 @@
 // RUN:   | FileCheck --check-prefix=LOOPS %s
 // RUN: FileCheck --check-prefix=FILE %s < %t_dep.txt
 
-#include "qv_entry.h"
+#include "bookkeeping.h"
 
 static void leftByReturn(int32_t returnLine) {
-  __qv_call(L(1, 29));
-  __qv_func_entry(L(1, 28), 0);
-  runHeader(L(1, 30), 2, 4);
+  __qv_call(L(29));
+  __qv_func_entry(L(28), 0);
+  runHeader(L(30), 2, 4);
   __qv_func_exit(returnLine, 0);
 }
 
 int main(void) {
-  __qv_func_entry(L(1, 10), 1);
+  __qv_func_entry(L(10), 1);
 
   // One instance: 11 header executions are 10 iterations.
-  runHeader(L(1, 12), 0, 11);
-  __qv_loop_exit(L(1, 15), 0);
+  runHeader(L(12), 0, 11);
+  __qv_loop_exit(L(15), 0);
 
   // Instances of 3 and 4 iterations average 3; the larger exit line wins.
-  runHeader(L(1, 20), 1, 4);
-  __qv_loop_exit(L(1, 25), 1);
-  runHeader(L(1, 20), 1, 5);
-  __qv_loop_exit(L(1, 24), 1);
+  runHeader(L(20), 1, 4);
+  __qv_loop_exit(L(25), 1);
+  runHeader(L(20), 1, 5);
+  __qv_loop_exit(L(24), 1);
 
   // A return sets the end only while it is unset; a later, larger exit
   // replaces it, a smaller one does not.
-  leftByReturn(L(1, 33)); // end 1:33
-  runHeader(L(1, 30), 2, 2);
-  __qv_loop_exit(L(1, 31), 2); // smaller: stays 1:33
-  runHeader(L(1, 30), 2, 2);
-  __qv_loop_exit(L(1, 36), 2); // larger: 1:36
-  leftByReturn(L(1, 38));      // set already: stays 1:36
+  leftByReturn(L(33)); // end 1:33
+  runHeader(L(30), 2, 2);
+  __qv_loop_exit(L(31), 2); // smaller: stays 1:33
+  runHeader(L(30), 2, 2);
+  __qv_loop_exit(L(36), 2); // larger: 1:36
+  leftByReturn(L(38));      // set already: stays 1:36
 
   // Exits that do not match the top, or come on an empty stack, change
   // nothing: loop 3 keeps counting and ends at its own exit.
-  __qv_loop_exit(L(1, 41), 3);
-  runHeader(L(1, 40), 3, 3);
-  __qv_loop_exit(L(1, 99), 7);
-  runHeader(L(1, 40), 3, 2);
-  __qv_loop_exit(L(1, 42), 3);
-  __qv_loop_exit(L(1, 43), 3);
+  __qv_loop_exit(L(41), 3);
+  runHeader(L(40), 3, 3);
+  __qv_loop_exit(L(99), 7);
+  runHeader(L(40), 3, 2);
+  __qv_loop_exit(L(42), 3);
+  __qv_loop_exit(L(43), 3);
 
   // Two headers on one line share one record.
-  runHeader(L(1, 50), 4, 3);
-  __qv_loop_exit(L(1, 51), 4);
-  runHeader(L(1, 50), 5, 7);
-  __qv_loop_exit(L(1, 52), 5);
+  runHeader(L(50), 4, 3);
+  __qv_loop_exit(L(51), 4);
+  runHeader(L(50), 5, 7);
+  __qv_loop_exit(L(52), 5);
 
   // A file id above 1 and a line above 16383 in the text form.
-  runHeader(L(2, 16384 + 5), 6, 2);
-  __qv_loop_exit(L(3, 1), 6);
+  runHeader(FL(2, 16384 + 5), 6, 2);
+  __qv_loop_exit(FL(3, 1), 6);
 
-  __qv_finalize(L(1, 60));
+  __qv_finalize(L(60));
   return 0;
 }
 

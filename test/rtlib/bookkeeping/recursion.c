@@ -9,26 +9,26 @@
 // RUN: echo "QV_DEBUG=1" > %t.dir/qv.conf
 // RUN: %t.dir/prog | FileCheck --check-prefix=DEBUG %s
 
-#include "qv_entry.h"
+#include "bookkeeping.h"
 
 static void f(int depth) {
-  __qv_func_entry(L(1, 3), 0);
-  runHeader(L(1, 5), 0, 2);
+  __qv_func_entry(L(3), 0);
+  runHeader(L(5), 0, 2);
   if (depth == 0) {
-    __qv_call(L(1, 6));
+    __qv_call(L(6));
     f(1);
     // The deeper return closed the instance: this header run starts anew.
-    runHeader(L(1, 5), 0, 2);
-    __qv_loop_exit(L(1, 7), 0);
+    runHeader(L(5), 0, 2);
+    __qv_loop_exit(L(7), 0);
   }
-  __qv_func_exit(L(1, 8), 0);
+  __qv_func_exit(L(8), 0);
 }
 
 int main(void) {
-  __qv_func_entry(L(1, 10), 1);
-  __qv_call(L(1, 11));
+  __qv_func_entry(L(10), 1);
+  __qv_call(L(11));
   f(0);
-  __qv_finalize(L(1, 12));
+  __qv_finalize(L(12));
   return 0;
 }
 

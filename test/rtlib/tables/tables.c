@@ -79,7 +79,7 @@
 // MERGE-NEXT: {{^}}1:6 NOM  RAW 1:3|n WAR 1:1|m{{$}}
 // MERGE-EMPTY:
 
-#include "qv_entry.h"
+#include "bookkeeping.h"
 
 #include <stdint.h>
 #include <stdlib.h>
@@ -176,8 +176,8 @@ static void runCase(const char *name) {
   } else if (!strcmp(name, "merge")) {
     // The workers find INIT *|n under 1:3 and RAW 1:3|n under 1:6 too.
     static int n;
-    __qv_write(L(1, 3), (int64_t)&n, "n");
-    __qv_read(L(1, 6), (int64_t)&n, "n");
+    __qv_write(L(3), ADDR(&n), "n");
+    __qv_read(L(6), ADDR(&n), "n");
     __qv_report_bb(0);
     readTable(__qv_add_bb_deps, "0=1:3 INIT *|n,1:6 RAW 1:3|n,1:6 WAR 1:1|m");
     readTable(__qv_add_static_deps, "1:6 RAW 1:3|n;1:3 INIT *|n");
@@ -195,11 +195,11 @@ int main(int argc, char **argv) {
     readTable(__qv_add_event_driven_deps, "0=1:3 INIT *|n");
     readTable(__qv_add_static_deps, "1:3 INIT *|n");
   }
-  __qv_func_entry(L(1, 10), 1);
+  __qv_func_entry(L(10), 1);
   if (!strcmp(argv[1], "before"))
     readTable(__qv_add_bb_deps, "0=1:3 INIT *|n");
   runCase(argv[1]);
-  __qv_finalize(L(1, 99));
+  __qv_finalize(L(99));
   // After finalisation nothing is recorded or read either.
   __qv_report_bb(0);
   __qv_report_bb_pair(1, 0);

@@ -1,26 +1,24 @@
-/* Entry points of Probelib as instrumented code calls them, for the
-   direct-call test programs. L(f, n) is the line identifier of line n of
-   file f. */
-#ifndef QV_TEST_ENTRY_H
-#define QV_TEST_ENTRY_H
+/* Additions for the bookkeeping and table tests: the block announcements and
+   table readers, line identifiers of other files, and a loop header run. */
+#ifndef QV_TEST_BOOKKEEPING_H
+#define QV_TEST_BOOKKEEPING_H
 
-#include <stdint.h>
+#include "../../Inputs/entry_points.h"
 
-#define L(file, line) (((file) << 14) + (line))
-
-void __qv_func_entry(int32_t lid, int32_t isStart);
-void __qv_func_exit(int32_t lid, int32_t isExit);
-void __qv_call(int32_t lid);
-void __qv_loop_entry(int32_t lid, int32_t loopID);
-void __qv_loop_exit(int32_t lid, int32_t loopID);
-void __qv_read(int32_t lid, int64_t addr, char *var);
-void __qv_write(int32_t lid, int64_t addr, char *var);
-void __qv_finalize(int32_t lid);
+#ifdef __cplusplus
+extern "C" {
+#endif
 void __qv_report_bb(int32_t bbIndex);
 void __qv_report_bb_pair(int32_t flag, int32_t bbIndex);
 void __qv_add_bb_deps(char *depString);
 void __qv_add_event_driven_deps(char *depString);
 void __qv_add_static_deps(char *depString);
+#ifdef __cplusplus
+}
+#endif
+
+/* Line n of file f. */
+#define FL(f, n) (((f) << 14) + (n))
 
 /* Runs the header of loop id at line header n times, as the instrumented
    header does at each execution: n - 1 iterations of one instance. */
