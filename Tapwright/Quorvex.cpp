@@ -32,10 +32,11 @@
 #include "llvm/InitializePasses.h"
 #include "llvm/Pass.h"
 #include "llvm/Support/CommandLine.h"
-#include "llvm/Support/ErrorHandling.h"
+#include "llvm/Support/Signals.h"
 #include "llvm/Support/raw_ostream.h"
 #include "llvm/Transforms/IPO/PassManagerBuilder.h"
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -69,6 +70,15 @@ StringRef namePrefix(const BasicBlock *B) { return B->getName().split('.').first
 bool passesNameTest(const BasicBlock *B, StringRef HeaderPrefix) {
   return namePrefix(B) == HeaderPrefix &&
          B->getName().find("end") != StringRef::npos;
+}
+
+// Stops the opt run on input that cannot be instrumented. LLVM's
+// report_fatal_error aborts and prints a crash report; this is an input
+// problem, so end with status 1 after removing opt's unfinished output.
+[[noreturn]] void fatalError(const char *Message) {
+  errs() << "LLVM ERROR: " << Message << "\n";
+  sys::RunInterruptHandlers();
+  std::exit(1);
 }
 
 bool calleeNameContains(const Instruction *I, StringRef Part) {
@@ -296,9 +306,8 @@ struct Quorvex : public FunctionPass {
       Builder.CreateCall(qvFuncEntry, {int32(LID), int32(IsStart)});
       return;
     }
-    report_fatal_error("Function entry is not instrumented because LID are "
-                       "all invalid for the entry block.",
-                       false);
+    fatalError("Function entry is not instrumented because LID are all "
+               "invalid for the entry block.");
   }
 
   void runOnBasicBlock(BasicBlock &B) {
@@ -346,7 +355,7 @@ struct Quorvex : public FunctionPass {
   void instrumentReturn(ReturnInst *R) {
     int LID = lidOf(R);
     if (LID <= 0)
-      report_fatal_error("Returning on LID = 0!", false);
+      fatalError("Returning on LID = 0!");
     if (R->getFunction()->getName() == "main") {
       insertQvFinalize(R);
       return;
@@ -358,7 +367,7 @@ struct Quorvex : public FunctionPass {
   void insertQvFinalize(Instruction *I) {
     int LID = lidOf(I);
     if (LID <= 0)
-      report_fatal_error("Returning on an invalid LID.", false);
+      fatalError("Returning on an invalid LID.");
     IRBuilder<> Builder(I);
     Builder.CreateCall(qvFinalize, {int32(LID)});
   }
