@@ -1,0 +1,1 @@
+int h(int v) { return v + 1; }
