@@ -24,7 +24,21 @@ inline void addSaturating(int32_t &counter, int32_t amount) {
   counter = __builtin_add_overflow(counter, amount, &sum) ? INT32_MAX : sum;
 }
 
-void printLoopStackTop() {
+// Diagnostics are kept out of line, so the entry points stay small.
+#define QV_COLD __attribute__((noinline, cold))
+
+// "(level)Loop id" and the rest of the line.
+QV_COLD void traceLoop(int32_t level, int32_t loopID, const char *text) {
+  std::cout << "(" << std::dec << level << ")Loop " << loopID << text
+            << std::endl;
+}
+
+QV_COLD void traceIteration(const LoopTableEntry &Top) {
+  std::cout << "(" << std::dec << Top.funcLevel << ")Loop " << Top.loopID
+            << " iterates " << Top.count << " times." << std::endl;
+}
+
+QV_COLD void traceLoopStackTop() {
   if (loopStack->empty()) {
     std::cout << "Loop Stack is empty." << std::endl;
     return;
@@ -34,15 +48,43 @@ void printLoopStackTop() {
             << "." << std::endl;
 }
 
+// "Entering function LID " or "Exiting fucntion LID ", then the new level.
+QV_COLD void traceFunction(const char *text, LID lid) {
+  std::cout << text << std::dec << lid << std::endl;
+  std::cout << "Function stack level = " << FuncStackLevel << std::endl;
+}
+
+QV_COLD void traceLevelChange(const LoopTableEntry &Top) {
+  std::cout << "WARNING: changing funcLevel of Loop " << std::dec
+            << Top.loopID << " from " << Top.funcLevel << " to "
+            << FuncStackLevel << std::endl;
+}
+
+QV_COLD void traceIgnoredExit(int32_t topLoopID) {
+  std::cout << "Ignored signle exit of loop " << std::dec << topLoopID
+            << std::endl;
+}
+
+// Notices of calls that come after finalisation.
+QV_COLD void noticeTerminated(const char *text) {
+  if (QV_DEBUG)
+    std::cout << text << std::endl;
+}
+
+QV_COLD void noticeTerminatedFunction(const char *text, LID lid) {
+  if (QV_DEBUG)
+    std::cout << text << std::dec << lid
+              << " but target program has returned from main(). Destructors?"
+              << std::endl;
+}
+
 // A loop id on top that is entered or left at another function level
 // belongs to the current level from now on.
-void moveTopToCurrentLevel(LoopTableEntry &Top) {
+inline void moveTopToCurrentLevel(LoopTableEntry &Top) {
   if (Top.funcLevel == FuncStackLevel)
     return;
   if (QV_DEBUG)
-    std::cout << "WARNING: changing funcLevel of Loop " << std::dec
-              << Top.loopID << " from " << Top.funcLevel << " to "
-              << FuncStackLevel << std::endl;
+    traceLevelChange(Top);
   Top.funcLevel = FuncStackLevel;
 }
 
@@ -57,6 +99,17 @@ LoopRecord &finishTopInstance() {
   return Record;
 }
 
+// A new instance of the loop whose header is at lid. Out of line, so that
+// the repeat test of __qv_loop_entry needs no stack frame.
+__attribute__((noinline)) void beginInstance(LID lid, int32_t loopID) {
+  loopStack->emplace(FuncStackLevel, loopID, 0, lid);
+  LoopRecord *&Record = (*loops)[lid];
+  if (!Record)
+    Record = new LoopRecord;
+  if (QV_DEBUG)
+    traceLoop(FuncStackLevel, loopID, " enters.");
+}
+
 // Entry bookkeeping of every __qv_func_entry after the one that started the
 // runtime: the call site is the pending call, else the latest access or exit.
 void recordFuncEntry(LID lid) {
@@ -66,10 +119,8 @@ void recordFuncEntry(LID lid) {
     lastCallOrInvoke = lastProcessedLine;
   }
   ++FuncStackLevel;
-  if (QV_DEBUG) {
-    std::cout << "Entering function LID " << std::dec << lid << std::endl;
-    std::cout << "Function stack level = " << FuncStackLevel << std::endl;
-  }
+  if (QV_DEBUG)
+    traceFunction("Entering function LID ", lid);
   std::set<LID> *&Callees = (*beginFuncs)[lastCallOrInvoke];
   if (!Callees)
     Callees = new std::set<LID>;
@@ -111,10 +162,7 @@ void __qv_func_entry(LID lid, int32_t isStart) {
     // The starting call is not an entry: its function runs at level 0.
     initializeRuntime(lid);
   } else if (targetTerminated) {
-    if (QV_DEBUG)
-      std::cout << "Entering function LID " << std::dec << lid
-                << " but target program has returned from main(). Destructors?"
-                << std::endl;
+    noticeTerminatedFunction("Entering function LID ", lid);
   } else {
     recordFuncEntry(lid);
   }
@@ -125,10 +173,7 @@ void __qv_func_entry(LID lid, int32_t isStart) {
 
 void __qv_func_exit(LID lid, int32_t isExit) {
   if (targetTerminated) {
-    if (QV_DEBUG)
-      std::cout << "Exiting function LID " << std::dec << lid
-                << " but target program has returned from main(). Destructors?"
-                << std::endl;
+    noticeTerminatedFunction("Exiting function LID ", lid);
     return;
   }
   if (!qvInited)
@@ -142,31 +187,25 @@ void __qv_func_exit(LID lid, int32_t isExit) {
     LoopRecord &Record = finishTopInstance();
     if (Record.end == 0)
       Record.end = lid;
-    if (QV_DEBUG) {
-      const LoopTableEntry &Top = loopStack->top();
-      std::cout << "(" << std::dec << Top.funcLevel << ")Loop " << Top.loopID
-                << " exits since function returns." << std::endl;
-    }
+    if (QV_DEBUG)
+      traceLoop(loopStack->top().funcLevel, loopStack->top().loopID,
+                " exits since function returns.");
     loopStack->pop();
     if (QV_DEBUG)
-      printLoopStackTop();
+      traceLoopStackTop();
   }
 
   --FuncStackLevel;
   if (isExit == 0)
     endFuncs->insert(lid);
-  if (QV_DEBUG) {
-    std::cout << "Exiting fucntion LID " << std::dec << lid << std::endl;
-    std::cout << "Function stack level = " << FuncStackLevel << std::endl;
-  }
+  if (QV_DEBUG)
+    traceFunction("Exiting fucntion LID ", lid);
 }
 
 void __qv_loop_entry(LID lid, int32_t loopID) {
   if (targetTerminated) {
-    if (QV_DEBUG)
-      std::cout << "__qv_loop_entry() is not executed since target program "
-                   "has returned from main()."
-                << std::endl;
+    noticeTerminated("__qv_loop_entry() is not executed since target program "
+                     "has returned from main().");
     return;
   }
   QV_CHECK((loopStack != nullptr), "Loop stack is not available!");
@@ -175,27 +214,18 @@ void __qv_loop_entry(LID lid, int32_t loopID) {
     LoopTableEntry &Top = loopStack->top();
     addSaturating(Top.count, 1);
     if (QV_DEBUG)
-      std::cout << "(" << std::dec << Top.funcLevel << ")Loop " << loopID
-                << " iterates " << Top.count << " times." << std::endl;
+      traceIteration(Top);
     moveTopToCurrentLevel(Top);
     return;
   }
 
-  loopStack->emplace(FuncStackLevel, loopID, 0, lid);
-  LoopRecord *&Record = (*loops)[lid];
-  if (!Record)
-    Record = new LoopRecord;
-  if (QV_DEBUG)
-    std::cout << "(" << std::dec << FuncStackLevel << ")Loop " << loopID
-              << " enters." << std::endl;
+  beginInstance(lid, loopID);
 }
 
 void __qv_loop_exit(LID lid, int32_t loopID) {
   if (targetTerminated) {
-    if (QV_DEBUG)
-      std::cout << "__qv_loop_exit() is not executed since target program "
-                   "has returned from main()."
-                << std::endl;
+    noticeTerminated("__qv_loop_exit() is not executed since target program "
+                     "has returned from main().");
     return;
   }
   QV_CHECK((loopStack != nullptr), "Loop stack is not available!");
@@ -206,8 +236,7 @@ void __qv_loop_exit(LID lid, int32_t loopID) {
   LoopTableEntry &Top = loopStack->top();
   if (Top.loopID != loopID) {
     if (QV_DEBUG)
-      std::cout << "Ignored signle exit of loop " << std::dec << Top.loopID
-                << std::endl;
+      traceIgnoredExit(Top.loopID);
     return;
   }
   moveTopToCurrentLevel(Top);
@@ -216,11 +245,10 @@ void __qv_loop_exit(LID lid, int32_t loopID) {
   if (Record.end == 0 || Record.end < lid)
     Record.end = lid;
   if (QV_DEBUG)
-    std::cout << "(" << std::dec << Top.funcLevel << ")Loop " << Top.loopID
-              << " exits." << std::endl;
+    traceLoop(Top.funcLevel, Top.loopID, " exits.");
   loopStack->pop();
   if (QV_DEBUG)
-    printLoopStackTop();
+    traceLoopStackTop();
 }
 
 } // extern "C"

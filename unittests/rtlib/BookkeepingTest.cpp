@@ -1,0 +1,80 @@
+#include "Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using namespace __qv;
+
+namespace {
+
+// The bookkeeping tables of a running runtime, without its workers and its
+// dependence file.
+class BookkeepingTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    loopStack = new std::stack<LoopTableEntry>();
+    loops = new std::unordered_map<LID, LoopRecord *>();
+    beginFuncs = new std::unordered_map<LID, std::set<LID> *>();
+    endFuncs = new std::set<LID>();
+    FuncStackLevel = 0;
+    lastCallOrInvoke = lastProcessedLine = 0;
+    qvInited = true;
+  }
+  void TearDown() override {
+    qvInited = false;
+    for (auto &Entry : *loops)
+      delete Entry.second;
+    for (auto &Entry : *beginFuncs)
+      delete Entry.second;
+    delete loopStack;
+    delete loops;
+    delete beginFuncs;
+    delete endFuncs;
+    loopStack = nullptr;
+    loops = nullptr;
+    beginFuncs = nullptr;
+    endFuncs = nullptr;
+  }
+};
+
+// 32-bit counters stop at their largest value rather than wrap into a
+// negative count, a negative average or a zero divisor.
+TEST_F(BookkeepingTest, CountersStopAtLargestValue) {
+  const LID Header = (1 << 14) + 12, Exit = (1 << 14) + 15;
+  __qv_loop_entry(Header, 0);
+  loopStack->top().count = INT32_MAX - 1;
+  __qv_loop_entry(Header, 0);
+  __qv_loop_entry(Header, 0);
+  EXPECT_EQ(loopStack->top().count, INT32_MAX);
+  __qv_loop_exit(Exit, 0);
+
+  for (int I = 0; I < 6; ++I)
+    __qv_loop_entry(Header, 0);
+  __qv_loop_exit(Exit, 0);
+
+  const LoopRecord &Record = *loops->at(Header);
+  EXPECT_EQ(Record.total, INT32_MAX);
+  EXPECT_EQ(Record.nEntered, 2);
+  EXPECT_EQ(Record.end, Exit);
+
+  loops->at(Header)->nEntered = INT32_MAX;
+  __qv_loop_entry(Header, 0);
+  __qv_loop_exit(Exit, 0);
+  EXPECT_EQ(Record.nEntered, INT32_MAX);
+  EXPECT_TRUE(loopStack->empty());
+}
+
+// Output before start-up or after release names the missing tables.
+TEST(BookkeepingDeathTest, OutputWithoutTables) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_EQ(loops, nullptr);
+  EXPECT_DEATH(outputLoops(),
+               "Bookkeeping.cpp.*\\(loops != nullptr\\).*Loop map is not "
+               "available!");
+  EXPECT_DEATH(outputFuncs(),
+               "Bookkeeping.cpp.*beginFuncs != nullptr && endFuncs != "
+               "nullptr.*Function maps are not available!");
+}
+
+} // namespace
