@@ -11,7 +11,7 @@
 #include "Runtime.h"
 
 #include <cstdint>
-#include <iostream>
+#include <string>
 
 using namespace __qv;
 
@@ -24,58 +24,58 @@ inline void addSaturating(int32_t &counter, int32_t amount) {
   counter = __builtin_add_overflow(counter, amount, &sum) ? INT32_MAX : sum;
 }
 
-// Diagnostics are kept out of line, so the entry points stay small.
+// Diagnostics are kept out of line, so the entry points stay small. Numbers
+// are decimal and line identifiers are printed encoded.
 #define QV_COLD __attribute__((noinline, cold))
+
+using std::to_string;
 
 // "(level)Loop id" and the rest of the line.
 QV_COLD void traceLoop(int32_t level, int32_t loopID, const char *text) {
-  std::cout << "(" << std::dec << level << ")Loop " << loopID << text
-            << std::endl;
+  debugLine("(" + to_string(level) + ")Loop " + to_string(loopID) + text);
 }
 
 QV_COLD void traceIteration(const LoopTableEntry &Top) {
-  std::cout << "(" << std::dec << Top.funcLevel << ")Loop " << Top.loopID
-            << " iterates " << Top.count << " times." << std::endl;
+  debugLine("(" + to_string(Top.funcLevel) + ")Loop " + to_string(Top.loopID) +
+            " iterates " + to_string(Top.count) + " times.");
 }
 
 QV_COLD void traceLoopStackTop() {
   if (loopStack->empty()) {
-    std::cout << "Loop Stack is empty." << std::endl;
+    debugLine("Loop Stack is empty.");
     return;
   }
   const LoopTableEntry &Top = loopStack->top();
-  std::cout << "TOP: (" << std::dec << Top.funcLevel << ")Loop " << Top.loopID
-            << "." << std::endl;
+  debugLine("TOP: (" + to_string(Top.funcLevel) + ")Loop " +
+            to_string(Top.loopID) + ".");
 }
 
 // "Entering function LID " or "Exiting fucntion LID ", then the new level.
 QV_COLD void traceFunction(const char *text, LID lid) {
-  std::cout << text << std::dec << lid << std::endl;
-  std::cout << "Function stack level = " << FuncStackLevel << std::endl;
+  debugLine(text + to_string(lid));
+  debugLine("Function stack level = " + to_string(FuncStackLevel));
 }
 
 QV_COLD void traceLevelChange(const LoopTableEntry &Top) {
-  std::cout << "WARNING: changing funcLevel of Loop " << std::dec
-            << Top.loopID << " from " << Top.funcLevel << " to "
-            << FuncStackLevel << std::endl;
+  debugLine("WARNING: changing funcLevel of Loop " + to_string(Top.loopID) +
+            " from " + to_string(Top.funcLevel) + " to " +
+            to_string(FuncStackLevel));
 }
 
 QV_COLD void traceIgnoredExit(int32_t topLoopID) {
-  std::cout << "Ignored signle exit of loop " << std::dec << topLoopID
-            << std::endl;
+  debugLine("Ignored signle exit of loop " + to_string(topLoopID));
 }
 
 // Notices of calls that come after finalisation.
 QV_COLD void noticeTerminated(const char *text) {
   if (QV_DEBUG)
-    std::cout << text << std::endl;
+    debugLine(text);
 }
 
 QV_COLD void noticeTerminatedFunction(const char *text, LID lid) {
   if (QV_DEBUG)
-    std::cout << text << std::dec << lid
-              << " but target program has returned from main(). Destructors?"
-              << std::endl;
+    debugLine(text + to_string(lid) +
+              " but target program has returned from main(). Destructors?");
 }
 
 // A loop id on top that is entered or left at another function level
