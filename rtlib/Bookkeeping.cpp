@@ -99,6 +99,17 @@ LoopRecord &finishTopInstance() {
   return Record;
 }
 
+// Common start of the two loop entry points: after finalisation they only
+// print their notice; while running, the loop stack must exist.
+inline bool loopCallRuns(const char *terminatedNotice) {
+  if (targetTerminated) {
+    noticeTerminated(terminatedNotice);
+    return false;
+  }
+  QV_CHECK((loopStack != nullptr), "Loop stack is not available!");
+  return true;
+}
+
 // A new instance of the loop whose header is at lid. Out of line, so that
 // the repeat test of __qv_loop_entry needs no stack frame.
 __attribute__((noinline)) void beginInstance(LID lid, int32_t loopID) {
@@ -203,12 +214,9 @@ void __qv_func_exit(LID lid, int32_t isExit) {
 }
 
 void __qv_loop_entry(LID lid, int32_t loopID) {
-  if (targetTerminated) {
-    noticeTerminated("__qv_loop_entry() is not executed since target program "
-                     "has returned from main().");
+  if (!loopCallRuns("__qv_loop_entry() is not executed since target program "
+                    "has returned from main()."))
     return;
-  }
-  QV_CHECK((loopStack != nullptr), "Loop stack is not available!");
 
   if (!loopStack->empty() && loopStack->top().loopID == loopID) {
     LoopTableEntry &Top = loopStack->top();
@@ -223,12 +231,9 @@ void __qv_loop_entry(LID lid, int32_t loopID) {
 }
 
 void __qv_loop_exit(LID lid, int32_t loopID) {
-  if (targetTerminated) {
-    noticeTerminated("__qv_loop_exit() is not executed since target program "
-                     "has returned from main().");
+  if (!loopCallRuns("__qv_loop_exit() is not executed since target program "
+                    "has returned from main()."))
     return;
-  }
-  QV_CHECK((loopStack != nullptr), "Loop stack is not available!");
 
   // Exits that do not match the innermost open instance are not errors.
   if (loopStack->empty())
