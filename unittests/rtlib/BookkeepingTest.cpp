@@ -65,8 +65,21 @@ TEST_F(BookkeepingTest, CountersStopAtLargestValue) {
   EXPECT_TRUE(loopStack->empty());
 }
 
+using BookkeepingDeathTest = BookkeepingTest;
+
+// Closing an instance whose header has no record is a broken invariant,
+// by a loop exit or by a function exit.
+TEST_F(BookkeepingDeathTest, InstanceWithoutRecordStops) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const char *Message = "Bookkeeping.cpp.*loop != loops->end\\(\\).*A loop "
+                        "ends without its entry being recorded.";
+  loopStack->emplace(0, 4, 0, (1 << 14) + 12);
+  EXPECT_DEATH(__qv_loop_exit((1 << 14) + 15, 4), Message);
+  EXPECT_DEATH(__qv_func_exit((1 << 14) + 16, 0), Message);
+}
+
 // Output before start-up or after release names the missing tables.
-TEST(BookkeepingDeathTest, OutputWithoutTables) {
+TEST(RuntimeTablesDeathTest, OutputWithoutTables) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   ASSERT_EQ(loops, nullptr);
   EXPECT_DEATH(outputLoops(),
