@@ -112,6 +112,13 @@ struct CU_struct : Node_struct {
 
 using BlockCUMap = std::map<std::string, std::vector<CU_struct *>>;
 
+// F's formal arguments, in order, as (name, printed type).
+void appendArguments(Node_struct *Node, Function &F) {
+  for (Argument &Arg : F.args())
+    Node->arguments.emplace_back(Arg.getName().str(),
+                                 qvutil::typeText(Arg.getType()));
+}
+
 // Text form of a LID, both parts computed unsigned: -1 reads 262143:16383.
 std::string lineText(int LID) {
   if (LID == 0)
@@ -258,9 +265,7 @@ bool CUGeneration::runOnFunction(Function &F) {
 
   Node_struct *functionNode = newTreeNode(FUNCTION);
   functionNode->name = FunctionName.str();
-  for (Argument &Arg : F.args())
-    functionNode->arguments.emplace_back(Arg.getName().str(),
-                                         qvutil::typeText(Arg.getType()));
+  appendArguments(functionNode, F);
 
   LoopInfo &LI = getAnalysis<LoopInfoWrapperPass>().getLoopInfo();
   Region *TopRegion = getAnalysis<RegionInfoPass>().getRegionInfo().getTopLevelRegion();
@@ -447,9 +452,7 @@ void CUGeneration::createCallNodes(BasicBlock *BB, BlockCUMap &blockCUs) {
     int LID = qvutil::getLID(Call, fileID);
     if (Function *Callee = Call->getCalledFunction()) {
       CallNode->name = Callee->getName().str();
-      for (Argument &Arg : Callee->args())
-        CallNode->arguments.emplace_back(Arg.getName().str(),
-                                         qvutil::typeText(Arg.getType()));
+      appendArguments(CallNode, *Callee);
       if (isRecursive(*Callee, CG))
         CallNode->recursiveFunctionCall =
             CallNode->name + " " + lineText(LID) + ",";
@@ -606,8 +609,10 @@ void CUGeneration::printNode(Node_struct *Node) {
 
   if (Node->type == CU) {
     auto *Unit = static_cast<CU_struct *>(Node);
-    Out << "\t\t<BasicBlockID>" << Unit->basicBlockId << "</BasicBlockID>"
-        << std::endl;
+    // Block and callee names are escaped too: IR names may hold any
+    // character, and a raw one would break the block's XML.
+    Out << "\t\t<BasicBlockID>" << xmlEscape(Unit->basicBlockId)
+        << "</BasicBlockID>" << std::endl;
     Out << "\t\t<readDataSize>" << Unit->readDataSize << "</readDataSize>"
         << std::endl;
     Out << "\t\t<writeDataSize>" << Unit->writeDataSize << "</writeDataSize>"
@@ -647,8 +652,8 @@ void CUGeneration::printNode(Node_struct *Node) {
         Out << "\t\t\t<nodeCalled atLine=\"" << lineText(Entry.first) << "\">"
             << Call->id << "</nodeCalled>" << std::endl;
         Out << "\t\t\t\t<recursiveFunctionCall>"
-            << Call->recursiveFunctionCall << "</recursiveFunctionCall>"
-            << std::endl;
+            << xmlEscape(Call->recursiveFunctionCall)
+            << "</recursiveFunctionCall>" << std::endl;
       }
     }
     Out << "\t\t</callsNode>" << std::endl;

@@ -15,6 +15,12 @@
 ; CHECK-NEXT: <local type="i32*">lt&lt;</local>
 ; CHECK: <global type="i32*">g&gt;q</global>
 
+; Block names and the callee in a recursive call are escaped as well, so the
+; block stays well-formed.
+; CHECK: name="r&lt;&amp;&gt;"
+; CHECK: <BasicBlockID>b&lt;&amp;&gt;</BasicBlockID>
+; CHECK: <recursiveFunctionCall>r&lt;&amp;&gt; 1:8,</recursiveFunctionCall>
+
 ; The parser gives back the names and types as they stand in the module.
 ; XML: node 1:0 name=cmp<T>&q"
 ; XML-NEXT: arg type=i32 text=a&amp;b
@@ -22,12 +28,16 @@
 ; XML: local type=i32* text=a&amp;b.addr
 ; XML: local type=i32* text=lt<
 ; XML: global type=i32* text=g>q
-; XML: 1 blocks, 2 nodes
+; XML: node {{.*}} name=r<&>
+; XML: 2 blocks, 5 nodes
 
 ; VARS: a&amp;b.addr
 ; VARS-NEXT: g>q
 ; VARS-NEXT: lt<
-; VARS-EMPTY:
+; VARS-NEXT: a&amp;b.addr
+; VARS-NEXT: g>q
+; VARS-NEXT: lt<
+; VARS-NOT: {{.}}
 
 source_filename = "esc.c"
 target datalayout = "e-m:e-p270:32:32-p271:32:32-p272:64:64-i64:64-f80:128-n8:16:32:64-S128"
@@ -50,6 +60,12 @@ entry:
   store i32 %1, i32* @"g>q", align 4, !dbg !28
   %2 = load i32, i32* %"lt<", align 4, !dbg !29
   ret i32 %2, !dbg !30
+}
+
+define dso_local void @"r<&>"(i32 noundef %n) #0 !dbg !40 {
+"b<&>":
+  call void @"r<&>"(i32 noundef %n), !dbg !41
+  ret void, !dbg !42
 }
 
 declare void @llvm.dbg.declare(metadata, metadata, metadata) #1
@@ -81,3 +97,6 @@ attributes #1 = { nofree nosync nounwind readnone speculatable willreturn }
 !28 = !DILocation(line: 4, column: 6, scope: !14)
 !29 = !DILocation(line: 5, column: 10, scope: !14)
 !30 = !DILocation(line: 5, column: 3, scope: !14)
+!40 = distinct !DISubprogram(name: "r", scope: !3, file: !3, line: 7, type: !15, scopeLine: 7, flags: DIFlagPrototyped, spFlags: DISPFlagDefinition, unit: !2, retainedNodes: !17)
+!41 = !DILocation(line: 8, column: 3, scope: !40)
+!42 = !DILocation(line: 9, column: 1, scope: !40)

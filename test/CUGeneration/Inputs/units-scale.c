@@ -1,0 +1,1 @@
+int scale(int v) { return 3 * v; }
