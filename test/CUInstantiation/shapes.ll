@@ -1,15 +1,19 @@
 ; IR shapes that clang -O0 does not produce from C: main with two returns,
-; and two invokes that share their normal destination.
+; two invokes that share their normal destination, and a listed load without
+; a source position (LID 0), which gets no callback.
 ;
-; RUN: printf 'f 1:4\n' > %t.pairs
+; RUN: printf 'f 1:4 0:0|RAW|0:0|g\n' > %t.pairs
 ; RUN: %opt -load %unitwatch -CUInstantiation -input=%t.pairs %s -S -o - | FileCheck %s
 
 declare void @f()
+@g = global i32 0
 declare i32 @__gxx_personality_v0(...)
 
 ; Only the listed invoke on line 4 reports its return: the edge to the shared
 ; block is split so that the path from line 5 does not pass the callback.
 ; CHECK-LABEL: define void @two(
+; CHECK-NEXT: entry:
+; CHECK-NEXT: load i32, i32* @g
 ; CHECK:      left:
 ; CHECK-NEXT: call void @__CUInstantiationCallBefore(i32 0)
 ; CHECK-NEXT: invoke void @f()
@@ -26,6 +30,7 @@ declare i32 @__gxx_personality_v0(...)
 ; CHECK:      ret void
 define void @two(i1 %c) personality i8* bitcast (i32 (...)* @__gxx_personality_v0 to i8*) !dbg !6 {
 entry:
+  %v = load i32, i32* @g
   br i1 %c, label %left, label %right, !dbg !9
 left:
   invoke void @f() to label %join unwind label %lpad, !dbg !10
