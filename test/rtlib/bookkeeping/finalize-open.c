@@ -4,6 +4,8 @@
 // RUN: %clang %sanflags -O0 -I %S/Inputs %s -o %t %rtlink
 // RUN: %t
 // RUN: FileCheck --check-prefix=FILE %s < %t_dep.txt
+// RUN: grep 'BGN func' %t_dep.txt | env LC_ALL=C sort \
+// RUN:   | FileCheck --check-prefix=CALLS %s
 // RUN: grep loop %t_dep.txt | paste -d ' ' - - | env LC_ALL=C sort \
 // RUN:   | FileCheck --check-prefix=LOOPS %s
 // RUN: %t no-line
@@ -43,10 +45,14 @@ int main(int argc, char **argv) {
 
 // FILE:          {{^}}START 1:10{{$}}
 // FILE-COUNT-6:  loop
-// FILE-NEXT:     {{^}}1:{{13 BGN func 1:20|23 BGN func 1:30}}{{$}}
-// FILE-NEXT:     {{^}}1:{{13 BGN func 1:20|23 BGN func 1:30}}{{$}}
+// FILE-NEXT:     BGN func
+// FILE-NEXT:     BGN func
 // FILE-NEXT:     {{^}}1:34 END program{{$}}
 // FILE-NOT:      {{.}}
+
+// CALLS:      {{^}}1:13 BGN func 1:20{{$}}
+// CALLS-NEXT: {{^}}1:23 BGN func 1:30{{$}}
+// CALLS-EMPTY:
 
 // LOOPS:      1:12 BGN loop 3 1:14 END loop
 // LOOPS-NEXT: 1:22 BGN loop 4 1:34 END loop
