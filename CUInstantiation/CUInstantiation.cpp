@@ -109,6 +109,8 @@ private:
                             ArrayRef<Type *> Params);
 
   void readLineNumberPairs(const char *Path);
+  void readCallList(const std::string &FunctionName, const std::string &Calls,
+                    const std::string &Where);
   void readDependenceList(const std::string &Deps, const std::string &Where);
   std::vector<std::string> split(const std::string &Text, char Delimiter);
   std::optional<int> encodeLID(std::string Position);
@@ -116,12 +118,14 @@ private:
   void instrumentFunction(Function &F);
   void insertInitializeInst(Function &F);
   void insertFinalizeInst(Instruction *I);
+  void instrumentListedAccess(Instruction *I, int Lid,
+                              const std::map<int, VarSet> &Table);
   void instrumentLoadInst(Instruction *I, int PairId);
   void instrumentStoreInst(Instruction *I, int PairId);
   void instrumentAccess(Instruction *I, Value *Address, Function *Callback,
                         int PairId);
   void instrumentCallInst(Instruction *I, int PairId, int IsLast);
-  void instrumentCall(Instruction *I);
+  void instrumentCall(Instruction *I, int Lid);
   int isLastCall(int Lid, std::string Name, int PairId);
   std::string getFunctionName(Instruction *I);
   std::string determineVariableName(Instruction *I);
@@ -223,20 +227,26 @@ void CUInstantiation::readLineNumberPairs(const char *Path) {
     Fields >> FunctionName >> Calls >> Deps;
 
     std::string Where = std::string(Path) + ":" + std::to_string(LineNo);
-    for (const std::string &Piece : split(Calls, ',')) {
-      if (Piece.empty()) {
-        errs() << "WARNING: " << Where << ": empty call position skipped\n";
-        continue;
-      }
-      std::optional<int> Lid = encodeLID(Piece);
-      if (!Lid) {
-        errs() << "WARNING: " << Where << ": call position \"" << Piece
-               << "\" is not file:line, skipped\n";
-        continue;
-      }
-      callLineToFNameMap[*Lid].push_back({FunctionName, PIDIndex});
-    }
+    readCallList(FunctionName, Calls, Where);
     readDependenceList(Deps, Where);
+  }
+}
+
+void CUInstantiation::readCallList(const std::string &FunctionName,
+                                   const std::string &Calls,
+                                   const std::string &Where) {
+  for (const std::string &Piece : split(Calls, ',')) {
+    if (Piece.empty()) {
+      errs() << "WARNING: " << Where << ": empty call position skipped\n";
+      continue;
+    }
+    std::optional<int> Lid = encodeLID(Piece);
+    if (!Lid) {
+      errs() << "WARNING: " << Where << ": call position \"" << Piece
+             << "\" is not file:line, skipped\n";
+      continue;
+    }
+    callLineToFNameMap[*Lid].push_back({FunctionName, PIDIndex});
   }
 }
 
@@ -337,25 +347,13 @@ void CUInstantiation::instrumentFunction(Function &F) {
   for (BasicBlock &BB : F) {
     for (Instruction *I = &BB.front(); I; I = I->getNextNode()) {
       int Lid = qvutil::getLID(I, fileID);
-      if (auto *Load = dyn_cast<LoadInst>(I)) {
-        auto It = readLineToVarNameMap.find(Lid);
-        if (It == readLineToVarNameMap.end())
-          continue;
-        std::string Name = determineVariableName(Load);
-        for (const PairEntry &Entry : It->second)
-          if (Entry.first == Name)
-            instrumentLoadInst(Load, Entry.second);
-      } else if (auto *Store = dyn_cast<StoreInst>(I)) {
-        auto It = writeLineToVarNameMap.find(Lid);
-        if (It == writeLineToVarNameMap.end())
-          continue;
-        std::string Name = determineVariableName(Store);
-        for (const PairEntry &Entry : It->second)
-          if (Entry.first == Name)
-            instrumentStoreInst(Store, Entry.second);
+      if (isa<LoadInst>(I)) {
+        instrumentListedAccess(I, Lid, readLineToVarNameMap);
+      } else if (isa<StoreInst>(I)) {
+        instrumentListedAccess(I, Lid, writeLineToVarNameMap);
       } else if (isaCallOrInvoke(I)) {
         if (callLineToFNameMap.count(Lid))
-          instrumentCall(I);
+          instrumentCall(I, Lid);
       } else if (isa<ReturnInst>(I) && IsMain) {
         insertFinalizeInst(I);
       }
@@ -363,10 +361,27 @@ void CUInstantiation::instrumentFunction(Function &F) {
   }
 }
 
+// One callback per entry at Lid whose name is that of I's variable, in set
+// order.
+void CUInstantiation::instrumentListedAccess(
+    Instruction *I, int Lid, const std::map<int, VarSet> &Table) {
+  auto It = Table.find(Lid);
+  if (It == Table.end())
+    return;
+  std::string Name = determineVariableName(I);
+  for (const PairEntry &Entry : It->second) {
+    if (Entry.first != Name)
+      continue;
+    if (isa<StoreInst>(I))
+      instrumentStoreInst(I, Entry.second);
+    else
+      instrumentLoadInst(I, Entry.second);
+  }
+}
+
 // Uses the first entry at I's position that names I's callee; later entries
 // at the same position wait for further calls there.
-void CUInstantiation::instrumentCall(Instruction *I) {
-  int Lid = qvutil::getLID(I, fileID);
+void CUInstantiation::instrumentCall(Instruction *I, int Lid) {
   std::list<PairEntry> &Entries = callLineToFNameMap[Lid];
   std::string Callee = getFunctionName(I);
   for (auto It = Entries.begin(); It != Entries.end(); ++It) {
