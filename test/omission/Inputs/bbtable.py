@@ -15,7 +15,7 @@ import sys
 
 DEFINE = re.compile(r'^define .*@("?[^"(]+"?)\(')
 LABEL = re.compile(r'^("?[^\s":]+"?):')
-TABLE = re.compile(r'^@\.qv_bb_deps(\.\d+)? = .*c"(.*)\\00"')
+TABLE = re.compile(r'^@\.qv_bb_deps(\.\d+)? = .*(?:c"(.*)\\00"|zeroinitializer)')
 SINGLE = re.compile(r'call void @__qv_report_bb\(i32 (\d+)\)')
 PAIR = re.compile(r'call void @__qv_report_bb_pair\(i32 (%[^\s,]+), i32 (\d+)\)')
 LOAD = re.compile(r'^\s*(%[^\s,]+) = load i32, i32\* (%[^\s,]+)')
@@ -42,7 +42,7 @@ def main(path):
             continue
         m = TABLE.match(line)
         if m:
-            tables.append(decode(m.group(2)))
+            tables.append(decode(m.group(2) or ''))
             continue
         m = LABEL.match(line)
         if m and function:
