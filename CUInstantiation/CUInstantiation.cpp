@@ -178,7 +178,7 @@ Function *CUInstantiation::declareCallback(StringRef Name, Type *Result,
   auto *F = dyn_cast<Function>(Callee.getCallee());
   if (!F)
     report_fatal_error("CUInstantiation: " + Name +
-                           " is already defined with another type",
+                           " already exists with another type",
                        false);
   return F;
 }
@@ -202,6 +202,10 @@ bool CUInstantiation::runOnModule(Module &M) {
     exit(0);
   }
   readLineNumberPairs(InputFilename.c_str());
+  // In a pipeline, passes that ran after every doInitialization may have
+  // erased the still unused declarations as dead prototypes; getting them
+  // again keeps existing ones.
+  setupCallbacks();
   for (Function &F : M)
     instrumentFunction(F);
   return true;
