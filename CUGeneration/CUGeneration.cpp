@@ -268,7 +268,8 @@ bool CUGeneration::runOnFunction(Function &F) {
   appendArguments(functionNode, F);
 
   LoopInfo &LI = getAnalysis<LoopInfoWrapperPass>().getLoopInfo();
-  Region *TopRegion = getAnalysis<RegionInfoPass>().getRegionInfo().getTopLevelRegion();
+  Region *TopRegion =
+      getAnalysis<RegionInfoPass>().getRegionInfo().getTopLevelRegion();
 
   populateGlobalVariablesSet(TopRegion, sharedVariables);
   createCUs(TopRegion, sharedVariables, functionCUs, blockCUs, functionNode,
@@ -296,8 +297,9 @@ Node_struct *CUGeneration::newTreeNode(int Type) {
 // Unit construction
 //===----------------------------------------------------------------------===//
 
-bool CUGeneration::isShared(const std::string &Name,
-                            const std::set<std::string> &sharedVariables) const {
+bool CUGeneration::isShared(
+    const std::string &Name,
+    const std::set<std::string> &sharedVariables) const {
   return sharedVariables.count(Name) || programGlobalVariables.count(Name);
 }
 
@@ -729,8 +731,7 @@ FunctionPass *createUnitforge() {
   return new CUGeneration();
 }
 
-static void loadPass(const PassManagerBuilder &,
-                     legacy::PassManagerBase &PM) {
+static void loadPass(const PassManagerBuilder &, legacy::PassManagerBase &PM) {
   PM.add(new LoopInfoWrapperPass());
   PM.add(new RegionInfoPass());
   PM.add(new CUGeneration());
