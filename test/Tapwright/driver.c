@@ -4,7 +4,7 @@
 // RUN: FileCheck %s < %t.ll
 //
 // A mapping that lists this file gives its id to every LID.
-// RUN: printf '4\t%s\n' "$(realpath %s)" > %t.map
+// RUN: printf '4\t%%s\n' %s > %t.map
 // RUN: %opt -load %tapwright -Quorvex -fm-path=%t.map %t.bc -S -o - \
 // RUN:   | FileCheck --check-prefix=MAPPED %s
 //
