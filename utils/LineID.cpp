@@ -74,7 +74,8 @@ void determineFileID(Function &F, int &FileID) {
     return;
 
   // The file name goes behind the directory even when it is absolute; such a
-  // path does not resolve and the function gets no id.
+  // path normally does not resolve and the function gets no id (it does when
+  // clang writes an empty directory, as for a file named absolutely from "/").
   std::string Path =
       File->getDirectory().str() + "/" + File->getFilename().str();
   char *Resolved = realpath(Path.c_str(), nullptr);

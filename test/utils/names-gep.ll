@@ -1,7 +1,7 @@
 ; Address computations that clang's -O0 output does not contain but other
 ; front ends and passes do: a structure GEP with a leading element index,
-; vector, literal-structure and out-of-range fields, and the member lists of
-; types that the debug information declares more than once.
+; vector, literal-structure, missing and out-of-range fields, and the member
+; lists of types that the debug information declares more than once.
 ;
 ; RUN: %opt -load %qvbuild/lib/QvUtilDump.so -qvutil-dump -disable-output %s | FileCheck %s
 
@@ -37,6 +37,10 @@ define void @f(%struct.S* %p, i64 %n, <4 x i32>* %v, i64 %i, { i32, i32 }* %lit,
   store i32 0, i32* getelementptr (%struct.S, %struct.S* @gs, i64 0, i32 1)
 ; CHECK-NEXT: store 0 * file=1 name=gs.f{{$}}
   store i32 0, i32* getelementptr (%struct.S, %struct.S* @gs, i64 0, i32 2)
+; CHECK-NEXT: store 0 * file=1 name=gs{{$}}
+  ; A constant GEP on a global structure without a field index names the
+  ; global alone.
+  store %struct.S zeroinitializer, %struct.S* getelementptr (%struct.S, %struct.S* @gs, i64 1)
 ; CHECK-NEXT: store 0 * file=1 name=gs{{$}}
   store i32 0, i32* getelementptr (%struct.S, %struct.S* bitcast ([3 x i32]* @raw to %struct.S*), i64 0, i32 1)
 ; CHECK-NEXT: store 0 * file=1 name=!{{$}}
