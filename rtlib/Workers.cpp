@@ -30,6 +30,22 @@ pthread_mutex_t allDepsLock;
 
 static thread_local depMap *myMap = nullptr;
 
+// The last Dep of each type that this worker inserted, with the set it went
+// into. A loop reports the same dependence over and over, and the sets only
+// grow until mergeDeps, so a repeat needs neither the map nor the set.
+struct RecentDep {
+  LID curr;
+  LID depOn;
+  char *var;
+  depSet *deps;
+};
+static thread_local RecentDep recentDeps[4];
+
+// QV_DEBUG as the worker started. The settings are fixed by then, and the
+// global can share a cache line with the registers that the application
+// thread writes on every access; reading it per record would bounce the line.
+static thread_local bool workerDebug = false;
+
 static const char *depTypeName(depType type) {
   switch (type) {
   case RAW:
@@ -44,14 +60,15 @@ static const char *depTypeName(depType type) {
   return "";
 }
 
-// Appends a chunk to worker w's queue and wakes the worker. Called with
-// addrChunkMutexes[w] held; waits (releasing it) while the queue is full.
+// Appends a chunk to worker w's queue. Called with addrChunkMutexes[w] held;
+// waits (releasing it) while the queue is full.
 static void queueChunkLocked(int32_t w, AccessInfo *chunk, int32_t count) {
   while (chunks[w].size() >= MAX_QUEUED_CHUNKS)
     pthread_cond_wait(&addrChunkRoomConds[w], &addrChunkMutexes[w]);
   addrChunkPresent[w] = true;
   chunks[w].push(QueuedChunk(chunk, count));
-  pthread_cond_signal(&addrChunkPresentConds[w]);
+  if (chunks[w].size() >= WAKE_BATCH)
+    pthread_cond_signal(&addrChunkPresentConds[w]);
 }
 
 void handOverChunk(int32_t w) {
@@ -151,11 +168,16 @@ void finalizeParallelization() {
 void addDep(depType type, LID curr, LID depOn, char *var) {
   if (type == WAW && depOn == 0)
     type = INIT;
-  depSet *&Deps = (*myMap)[curr];
-  if (!Deps)
-    Deps = new depSet();
-  Deps->insert(Dep{type, depOn, var});
-  if (QV_DEBUG)
+  RecentDep &Recent = recentDeps[type];
+  if (!Recent.deps || Recent.curr != curr || Recent.depOn != depOn ||
+      Recent.var != var) {
+    depSet *&Deps = (*myMap)[curr];
+    if (!Deps)
+      Deps = new depSet();
+    Deps->insert(Dep{type, depOn, var});
+    Recent = RecentDep{curr, depOn, var, Deps};
+  }
+  if (workerDebug)
     debugLine("inserted dep [" + qvutil::decodeLID(curr) + ", " +
               depTypeName(type) + ", " + qvutil::decodeLID(depOn) +
               "] into deps (" + std::to_string(myMap->size()) + ")");
@@ -241,13 +263,16 @@ template <typename ShadowT> static void drainQueue(int32_t I, ShadowT *SMem) {
 void *analyzeDeps(void *arg) {
   int32_t I = static_cast<int32_t>(reinterpret_cast<intptr_t>(arg));
   myMap = new depMap();
+  for (RecentDep &Recent : recentDeps)
+    Recent.deps = nullptr;
+  workerDebug = QV_DEBUG;
   // The concrete type lets the compiler inline the shadow operations.
   if (USE_PERFECT)
     drainQueue(I, new PerfectShadow());
   else
     drainQueue(I, new ShadowMemory(SIG_ELEM_BIT, SIG_NUM_ELEM, SIG_NUM_HASH));
   mergeDeps();
-  if (QV_DEBUG)
+  if (workerDebug)
     debugLine("thread " + std::to_string(I) + " exits... ");
   return nullptr;
 }
