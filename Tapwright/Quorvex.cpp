@@ -145,6 +145,11 @@ struct Quorvex : public FunctionPass {
     if (fileID == 0)
       return false;
 
+    // In an optimising pipeline, passes that run between doInitialization
+    // and this pass (GlobalDCE, dead-prototype stripping) delete the still
+    // unused declarations; look them up again, re-declaring what is gone.
+    setupCallbacks();
+
     // Loop calls first, the entry call next: the block walk recognises both
     // by their "__qv_" callees and leaves them alone.
     if (ClCheckLoopPar) {
