@@ -125,27 +125,26 @@ void outputDeps() {
   }
 }
 
+template <typename T> static void release(T *&table) {
+  delete table;
+  table = nullptr;
+}
+
+// For the maps that own their values.
+template <typename T> static void releaseOwning(T *&table) {
+  for (auto &Entry : *table)
+    delete Entry.second;
+  release(table);
+}
+
 static void releaseTables() {
-  delete loopStack;
-  loopStack = nullptr;
-  delete endFuncs;
-  endFuncs = nullptr;
-  for (auto &Entry : *allDeps)
-    delete Entry.second;
-  delete allDeps;
-  allDeps = nullptr;
-  delete outPutDeps;
-  outPutDeps = nullptr;
-  delete bbList;
-  bbList = nullptr;
-  for (auto &Entry : *loops)
-    delete Entry.second;
-  delete loops;
-  loops = nullptr;
-  for (auto &Entry : *beginFuncs)
-    delete Entry.second;
-  delete beginFuncs;
-  beginFuncs = nullptr;
+  release(loopStack);
+  release(endFuncs);
+  releaseOwning(allDeps);
+  release(outPutDeps);
+  release(bbList);
+  releaseOwning(loops);
+  releaseOwning(beginFuncs);
 }
 
 extern "C" void __qv_finalize(LID lid) {
