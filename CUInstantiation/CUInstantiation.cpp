@@ -31,6 +31,7 @@
 #include "llvm/Pass.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/ErrorHandling.h"
+#include "llvm/Support/FileSystem.h"
 #include "llvm/Support/raw_ostream.h"
 #include "llvm/Transforms/IPO/PassManagerBuilder.h"
 #include "llvm/Transforms/Utils/BasicBlockUtils.h"
@@ -219,7 +220,8 @@ bool CUInstantiation::runOnModule(Module &M) {
 //   function-name call-position,... sink|TYPE|source|variable,...
 void CUInstantiation::readLineNumberPairs(const char *Path) {
   std::ifstream File(Path);
-  if (!File) {
+  // A directory opens as a stream but reads as an empty pair file.
+  if (!File || sys::fs::is_directory(Path)) {
     errs() << "Unable to open the input file\n";
     exit(0);
   }
