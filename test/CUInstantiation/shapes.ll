@@ -1,8 +1,10 @@
 ; IR shapes that clang -O0 does not produce from C: main with two returns,
 ; two invokes that share their normal destination, and a listed load without
-; a source position (LID 0), which gets no callback.
+; a source position (LID 0), which gets no callback; a call through a named
+; pointer, matched by that pointer's name.
 ;
 ; RUN: printf 'f 1:4 0:0|RAW|0:0|g\n' > %t.pairs
+; RUN: printf 'fp 1:13\n' >> %t.pairs
 ; RUN: %opt -load %unitwatch -CUInstantiation -input=%t.pairs %s -S -o - | FileCheck %s
 
 declare void @f()
@@ -64,6 +66,20 @@ zero:
   ret i32 0, !dbg !16
 }
 
+; CHECK-LABEL: define void @indirect(
+; CHECK-NEXT: entry:
+; CHECK-NEXT: %fp = load
+; CHECK-NEXT: call void @__CUInstantiationCallBefore(i32 1)
+; CHECK-NEXT: call void %fp()
+; CHECK-NEXT: call void @__CUInstantiationCallAfter(i32 1, i32 1)
+; CHECK-NEXT: ret void
+define void @indirect(void ()** %slot) !dbg !17 {
+entry:
+  %fp = load void ()*, void ()** %slot, !dbg !18
+  call void %fp(), !dbg !18
+  ret void, !dbg !18
+}
+
 !llvm.dbg.cu = !{!0}
 !llvm.module.flags = !{!3, !4}
 
@@ -81,3 +97,5 @@ zero:
 !14 = !DILocation(line: 9, scope: !13)
 !15 = !DILocation(line: 10, scope: !13)
 !16 = !DILocation(line: 11, scope: !13)
+!17 = distinct !DISubprogram(name: "indirect", scope: !1, file: !1, line: 12, type: !5, unit: !0)
+!18 = !DILocation(line: 13, scope: !17)
