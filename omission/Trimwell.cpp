@@ -213,7 +213,7 @@ void Trimwell::analyzeFunction(Function &F) {
 }
 
 // A local value is an alloca of the entry block whose address is neither
-// passed directly to a called function nor stored as a value.
+// passed directly to a called or invoked function nor stored as a value.
 void Trimwell::findLocalValues(Function &F, FunctionState &State) {
   for (Instruction &I : F.getEntryBlock())
     if (isa<AllocaInst>(I))
@@ -221,12 +221,13 @@ void Trimwell::findLocalValues(Function &F, FunctionState &State) {
 
   for (BasicBlock &B : F) {
     for (Instruction &I : B) {
-      if (auto *CI = dyn_cast<CallInst>(&I)) {
-        if (!CI->getCalledFunction())
+      // An invoke hands its arguments to the callee just as a call does.
+      if (auto *Call = dyn_cast<CallBase>(&I)) {
+        if (!Call->getCalledFunction())
           continue;
-        if (isAccessInstrumentation(CI))
+        if (isAccessInstrumentation(Call))
           ++totalInstrumentations;
-        for (Value *Arg : CI->args())
+        for (Value *Arg : Call->args())
           State.localValues.erase(Arg);
       } else if (auto *S = dyn_cast<StoreInst>(&I)) {
         State.localValues.erase(S->getValueOperand());
