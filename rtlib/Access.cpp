@@ -26,9 +26,10 @@ __attribute__((noinline)) void ignoredAccess(bool isRead) {
 
 __attribute__((noinline)) void traceAccess(bool isRead, LID lid, int64_t addr) {
   char Hex[32];
-  std::snprintf(Hex, sizeof(Hex), "%llx", static_cast<unsigned long long>(addr));
-  debugLine(std::string(isRead ? "instLoad" : "instStore") + " at encoded LID " +
-            std::to_string(lid) + " and addr " + Hex);
+  std::snprintf(Hex, sizeof(Hex), "%llx",
+                static_cast<unsigned long long>(addr));
+  debugLine(std::string(isRead ? "instLoad" : "instStore") +
+            " at encoded LID " + std::to_string(lid) + " and addr " + Hex);
 }
 
 inline void recordAccess(bool isRead, bool noDependence, LID lid, LID recLid,
@@ -71,7 +72,9 @@ void __qv_alloca(LID lid, int64_t addr, char *var) {
   recordAccess(false, true, lid, 0, addr, var);
 }
 
-void __qv_decl(LID lid, int64_t addr, char *var) { __qv_alloca(lid, addr, var); }
+void __qv_decl(LID lid, int64_t addr, char *var) {
+  __qv_alloca(lid, addr, var);
+}
 
 } // extern "C"
 } // namespace __qv

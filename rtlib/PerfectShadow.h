@@ -33,8 +33,12 @@ public:
     Slot = value;
     return Previous;
   }
-  void updateInRead(int64_t addr, LID value) override { (*readMap)[addr] = value; }
-  void updateInWrite(int64_t addr, LID value) override { (*writeMap)[addr] = value; }
+  void updateInRead(int64_t addr, LID value) override {
+    (*readMap)[addr] = value;
+  }
+  void updateInWrite(int64_t addr, LID value) override {
+    (*writeMap)[addr] = value;
+  }
   void removeFromRead(int64_t addr) override { (*readMap)[addr] = 0; }
   void removeFromWrite(int64_t addr) override { (*writeMap)[addr] = 0; }
 

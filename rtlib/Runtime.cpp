@@ -78,7 +78,8 @@ void initializeRuntime(LID lid) {
   // A worker would only find a bad geometry when it builds its signatures,
   // with the program already running; refuse it here instead.
   if (!USE_PERFECT)
-    if (const char *Error = Signature::geometryError(SIG_ELEM_BIT, SIG_NUM_ELEM))
+    if (const char *Error =
+            Signature::geometryError(SIG_ELEM_BIT, SIG_NUM_ELEM))
       startupFailure(Error);
 
   loopStack = new std::stack<LoopTableEntry>();
@@ -161,7 +162,8 @@ extern "C" void __qv_finalize(LID lid) {
     __qv_func_exit(lid, 1);
   QV_CHECK(FuncStackLevel == -1,
            "Program terminates without clearing function stack!");
-  QV_CHECK(loopStack->empty(), "Program terminates but loop stack is not empty!");
+  QV_CHECK(loopStack->empty(),
+           "Program terminates but loop stack is not empty!");
   if (QV_DEBUG)
     debugLine("Program terminates at LID " + std::to_string(lid) +
               ", clearing up");

@@ -34,7 +34,8 @@ extern bool QV_DEBUG;        // diagnostics on standard output
 #define QV_CHECK(Cond, Msg)                                                    \
   do {                                                                         \
     if (!(Cond))                                                               \
-      ::__qv::checkFailed(__FILE__, __LINE__, __PRETTY_FUNCTION__, #Cond, Msg);           \
+      ::__qv::checkFailed(__FILE__, __LINE__, __PRETTY_FUNCTION__, #Cond,      \
+                          Msg);                                                \
   } while (false)
 
 namespace __qv {

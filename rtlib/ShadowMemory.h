@@ -18,16 +18,24 @@ public:
   ShadowMemory(int32_t slotSize, int32_t numElem, int32_t numHash);
   ~ShadowMemory() override;
 
-  LID testInRead(int64_t addr) override { return sigRead->membershipCheck(addr); }
-  LID testInWrite(int64_t addr) override { return sigWrite->membershipCheck(addr); }
+  LID testInRead(int64_t addr) override {
+    return sigRead->membershipCheck(addr);
+  }
+  LID testInWrite(int64_t addr) override {
+    return sigWrite->membershipCheck(addr);
+  }
   LID insertToRead(int64_t addr, LID value) override {
     return sigRead->insert(addr, value);
   }
   LID insertToWrite(int64_t addr, LID value) override {
     return sigWrite->insert(addr, value);
   }
-  void updateInRead(int64_t addr, LID value) override { sigRead->update(addr, value); }
-  void updateInWrite(int64_t addr, LID value) override { sigWrite->update(addr, value); }
+  void updateInRead(int64_t addr, LID value) override {
+    sigRead->update(addr, value);
+  }
+  void updateInWrite(int64_t addr, LID value) override {
+    sigWrite->update(addr, value);
+  }
   void removeFromRead(int64_t addr) override { sigRead->remove(addr); }
   void removeFromWrite(int64_t addr) override { sigWrite->remove(addr); }
 

@@ -200,7 +200,8 @@ void mergeDeps() {
 
 // Replays one chunk against the worker's shadow memory.
 template <typename ShadowT>
-static void analyzeChunk(ShadowT *SMem, const AccessInfo *Chunk, int32_t Count) {
+static void analyzeChunk(ShadowT *SMem, const AccessInfo *Chunk,
+                         int32_t Count) {
   for (int32_t I = 0; I < Count; ++I) {
     const AccessInfo &Rec = Chunk[I];
     int64_t A = Rec.addr;

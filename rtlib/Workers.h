@@ -35,7 +35,7 @@ extern bool *addrChunkPresent;          // guarded by addrChunkMutexes
 extern bool *stop;                      // guarded by addrChunkMutexes
 extern pthread_mutex_t *addrChunkMutexes;
 extern pthread_cond_t *addrChunkPresentConds; // worker waits for work
-extern pthread_cond_t *addrChunkRoomConds; // application waits for room
+extern pthread_cond_t *addrChunkRoomConds;    // application waits for room
 extern pthread_t *workers;
 extern pthread_mutex_t allDepsLock; // guards allDeps during the merges
 

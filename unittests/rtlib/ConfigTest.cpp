@@ -70,15 +70,18 @@ TEST(RuntimeConfig, Lines) {
       {"USE_PERFECT=0\n", Settings()},
       {"USE_PERFECT=yes\n", Settings()},
       {"QV_DEBUG=3\n", with([](Settings &S) { S.Debug = true; })},
-      {"NUM_WORKERS=4\nNUM_WORKERS=6\n", with([](Settings &S) { S.Workers = 6; })},
-      {"NUM_WORKERS=4\nNUM_WORKERS=0\n", with([](Settings &S) { S.Workers = 4; })},
+      {"NUM_WORKERS=4\nNUM_WORKERS=6\n",
+       with([](Settings &S) { S.Workers = 6; })},
+      {"NUM_WORKERS=4\nNUM_WORKERS=0\n",
+       with([](Settings &S) { S.Workers = 4; })},
       {"SIG_ELEM_BIT=32\nSIG_NUM_ELEM=1000\nSIG_NUM_HASH=5\n",
        with([](Settings &S) {
          S.ElemBit = 32;
          S.NumElem = 1000;
          S.NumHash = 5;
        })},
-      {"unknown=4\n\n=\nNUM_WORKERS=2", with([](Settings &S) { S.Workers = 2; })},
+      {"unknown=4\n\n=\nNUM_WORKERS=2",
+       with([](Settings &S) { S.Workers = 2; })},
   };
   for (const auto &C : Cases) {
     SCOPED_TRACE(C.Text);

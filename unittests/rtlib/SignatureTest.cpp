@@ -55,7 +55,8 @@ TEST(Signature, MostSignificantByteFirstAndCutToWidth) {
     Signature Sig(C.Width, 1000, 2);
     int64_t Addr = 0x5000;
     EXPECT_EQ(Sig.insert(Addr, C.Value), 0);
-    EXPECT_EQ(slotBytes(Sig, Addr, C.Width / 8), C.Bytes) << "width " << C.Width;
+    EXPECT_EQ(slotBytes(Sig, Addr, C.Width / 8), C.Bytes)
+        << "width " << C.Width;
     EXPECT_EQ(Sig.membershipCheck(Addr), C.ReadBack) << "width " << C.Width;
   }
 }
@@ -77,20 +78,22 @@ TEST(Signature, GeometryCheck) {
     int32_t Slots;
     bool Accepted;
   } Cases[] = {
-      {8, 270000, true},       {16, 270000, true},      {24, 270000, true},
-      {32, 270000, true},      {20, 270000, false},     {0, 270000, false},
-      {40, 270000, false},     {-8, 270000, false},     {7, 270000, false},
-      {24, 715827882, true},   {24, 715827883, false},  {32, 536870911, true},
-      {32, 536870912, false},  {8, INT32_MAX, true},
+      {8, 270000, true},      {16, 270000, true},     {24, 270000, true},
+      {32, 270000, true},     {20, 270000, false},    {0, 270000, false},
+      {40, 270000, false},    {-8, 270000, false},    {7, 270000, false},
+      {24, 715827882, true},  {24, 715827883, false}, {32, 536870911, true},
+      {32, 536870912, false}, {8, INT32_MAX, true},
   };
   for (const auto &C : Cases)
     EXPECT_EQ(Signature::geometryError(C.Width, C.Slots) == nullptr, C.Accepted)
         << C.Width << " bits, " << C.Slots << " slots";
-  EXPECT_STREQ(Signature::geometryError(20, 10), "slotSize must be byte aligned!");
+  EXPECT_STREQ(Signature::geometryError(20, 10),
+               "slotSize must be byte aligned!");
 }
 
 TEST(SignatureDeathTest, RefusesWidthThatIsNotByteAligned) {
-  EXPECT_DEATH(Signature(20, 10, 2), "Signature.cpp.*slotSize must be byte aligned!");
+  EXPECT_DEATH(Signature(20, 10, 2),
+               "Signature.cpp.*slotSize must be byte aligned!");
 }
 
 } // namespace
