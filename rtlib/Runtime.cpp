@@ -97,11 +97,6 @@ void initializeRuntime(LID lid) {
   qvInited = true;
 }
 
-static const char *depTypeText(depType type) {
-  static const char *const Names[] = {"RAW", "WAR", "WAW", "INIT"};
-  return Names[type];
-}
-
 void generateStringDepMap() {
   for (auto &Entry : *allDeps) {
     depSet *Deps = Entry.second;
@@ -110,7 +105,7 @@ void generateStringDepMap() {
       std::set<std::string> &Texts =
           (*outPutDeps)[qvutil::decodeLID(Entry.first)];
       for (const Dep &D : *Deps)
-        Texts.insert(std::string(depTypeText(D.type)) + " " +
+        Texts.insert(std::string(depTypeName(D.type)) + " " +
                      qvutil::decodeLID(D.depOn) + "|" + D.var);
     }
     delete Deps;

@@ -19,6 +19,12 @@ typedef int32_t LID;
 
 enum depType { RAW = 0, WAR = 1, WAW = 2, INIT = 3 };
 
+// "RAW", "WAR", "WAW" or "INIT".
+inline const char *depTypeName(depType type) {
+  static const char *const Names[] = {"RAW", "WAR", "WAW", "INIT"};
+  return Names[type];
+}
+
 struct Dep {
   depType type;
   LID depOn; // line of the earlier access; 0 for INIT

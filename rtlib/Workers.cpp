@@ -46,20 +46,6 @@ static thread_local RecentDep recentDeps[4];
 // thread writes on every access; reading it per record would bounce the line.
 static thread_local bool workerDebug = false;
 
-static const char *depTypeName(depType type) {
-  switch (type) {
-  case RAW:
-    return "RAW";
-  case WAR:
-    return "WAR";
-  case WAW:
-    return "WAW";
-  case INIT:
-    return "INIT";
-  }
-  return "";
-}
-
 // Appends a chunk to worker w's queue. Called with addrChunkMutexes[w] held;
 // waits (releasing it) while the queue is full.
 static void queueChunkLocked(int32_t w, AccessInfo *chunk, int32_t count) {
