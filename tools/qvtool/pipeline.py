@@ -194,13 +194,21 @@ def link_executable(module, output, libs=(), cxx=False, extra_flags=()):
     return Path(output)
 
 
-def run_program(exe, args=(), cwd=None):
-    """Runs the program with its own output passed through; raises when it
-    does not end with status 0."""
+def run_program(exe, args=(), cwd=None, check=True):
+    """Runs the program with its own output passed through; with check,
+    raises when it does not end with status 0. Returns the CompletedProcess."""
+    sys.stdout.flush()
     proc = subprocess.run([str(exe)] + [str(a) for a in args], cwd=cwd)
-    if proc.returncode != 0:
-        raise PipelineError("%s ended with status %d" % (exe, proc.returncode))
+    if check and proc.returncode != 0:
+        raise PipelineError(program_status(exe, proc.returncode))
     return proc
+
+
+def program_status(exe, returncode):
+    """Text for a program that did not end with status 0."""
+    if returncode < 0:
+        return "%s was killed by signal %d" % (exe, -returncode)
+    return "%s ended with status %d" % (exe, returncode)
 
 
 def make_parser(prog, description, default_outdir):
@@ -241,5 +249,6 @@ def run_command(body):
     try:
         return body()
     except PipelineError as err:
+        sys.stdout.flush()
         sys.stderr.write("quorvex: error: %s\n" % err)
         return 1

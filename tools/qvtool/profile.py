@@ -55,26 +55,35 @@ def dependence_file(exe):
 
 
 def profile(opts):
-    """Builds and runs the profiled program; returns the dependence file."""
+    """Builds and runs the profiled program. Returns the dependence file, or
+    None when the run did not complete it, and the program's exit status."""
     outdir = Path(opts.outdir).resolve()
     exe = build_profiled(opts, outdir)
     deps = dependence_file(exe)
     # A file left by an earlier run must not pass for this run's result.
     if deps.exists():
         deps.unlink()
-    pipeline.run_program(exe, opts.program_args)
-    if not (deps.is_file() and END_LINE in deps.read_text(errors="replace")):
-        raise pipeline.PipelineError(
-            "the program ended without completing its dependence file %s" % deps)
-    return deps
+    proc = pipeline.run_program(exe, opts.program_args, check=False)
+    complete = deps.is_file() and END_LINE in deps.read_text(errors="replace")
+    return (deps if complete else None), proc.returncode, exe
 
 
 def main(argv):
     opts = pipeline.parse_args(make_parser(), argv)
 
     def body():
-        deps = profile(opts)
-        print("Dependence file: %s" % deps)
+        deps, status, exe = profile(opts)
+        # A program that fails after finishing its profile (exit(1), a
+        # non-zero return from main) still leaves a complete file: show it,
+        # but do not call the run a success.
+        if deps:
+            print("Dependence file: %s" % deps)
+        if status != 0:
+            raise pipeline.PipelineError(pipeline.program_status(exe, status))
+        if not deps:
+            raise pipeline.PipelineError(
+                "the program ended without completing its dependence file %s"
+                % dependence_file(exe))
         return 0
 
     return pipeline.run_command(body)
