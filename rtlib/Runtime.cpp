@@ -53,9 +53,7 @@ void debugLine(const std::string &line) {
   std::fflush(stdout);
 }
 
-// Ends the run before any worker exists, for settings or files that make
-// profiling impossible.
-[[noreturn]] static void startupFailure(const char *msg) {
+void startupFailure(const char *msg) {
   std::cerr << msg << std::endl;
   std::exit(EXIT_FAILURE);
 }

@@ -88,6 +88,10 @@ void applyRuntimeInfo(std::istream &in);
 void generateStringDepMap();
 void outputDeps();
 
+// Ends the program during start-up, with msg on the error stream and a
+// non-zero status, when settings or resources make profiling impossible.
+[[noreturn]] void startupFailure(const char *msg);
+
 [[noreturn]] void checkFailed(const char *file, int line, const char *func,
                               const char *cond, const char *msg);
 

@@ -89,8 +89,11 @@ void initParallelization() {
     pthread_mutex_init(&addrChunkMutexes[I], nullptr);
     pthread_cond_init(&addrChunkPresentConds[I], nullptr);
     pthread_cond_init(&addrChunkRoomConds[I], nullptr);
-    pthread_create(&workers[I], &Attr, analyzeDeps,
-                   reinterpret_cast<void *>(static_cast<intptr_t>(I)));
+    // A missing worker would leave its queue full for good and the program
+    // waiting on it.
+    if (pthread_create(&workers[I], &Attr, analyzeDeps,
+                       reinterpret_cast<void *>(static_cast<intptr_t>(I))) != 0)
+      startupFailure("Cannot start the worker threads.");
   }
   pthread_attr_destroy(&Attr);
 }

@@ -1,0 +1,19 @@
+// A worker thread that cannot be created ends the run at start-up with a
+// message, instead of leaving the program waiting on a queue nobody drains.
+// 10000 thread stacks do not fit a 1 GiB address space. The sanitizers need
+// more address space than that for themselves.
+// UNSUPPORTED: thread-sanitizer, address-sanitizer
+// RUN: rm -rf %t.dir && mkdir -p %t.dir
+// RUN: %clang -g -O0 -I %S/Inputs %s %rtlink -o %t.dir/prog
+// RUN: echo NUM_WORKERS=10000 > %t.dir/qv.conf
+// RUN: not %python %S/Inputs/run_limited.py 1024 %t.dir/prog 2> %t.dir/err
+// RUN: FileCheck %s < %t.dir/err
+// CHECK: Cannot start the worker threads.
+
+#include "entry_points.h"
+
+int main(void) {
+  __qv_func_entry(L(1), 1);
+  __qv_finalize(L(2));
+  return 0;
+}
