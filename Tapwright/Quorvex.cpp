@@ -75,7 +75,7 @@ bool passesNameTest(const BasicBlock *B, StringRef HeaderPrefix) {
 // Stops the opt run on input that cannot be instrumented. LLVM's
 // report_fatal_error aborts and prints a crash report; this is an input
 // problem, so end with status 1 after removing opt's unfinished output.
-[[noreturn]] void fatalError(const char *Message) {
+[[noreturn]] void fatalError(const Twine &Message) {
   errs() << "LLVM ERROR: " << Message << "\n";
   sys::RunInterruptHandlers();
   std::exit(1);
@@ -171,7 +171,12 @@ struct Quorvex : public FunctionPass {
 
   Function *declare(StringRef Name, ArrayRef<Type *> Params) {
     FunctionType *Ty = FunctionType::get(voidTy, Params, false);
-    return cast<Function>(module->getOrInsertFunction(Name, Ty).getCallee());
+    // A global of that name with another type comes back as a cast of it.
+    auto *F = dyn_cast<Function>(module->getOrInsertFunction(Name, Ty).getCallee());
+    if (!F)
+      fatalError("the module already holds a " + Name +
+                 " that is not a function of the runtime's type");
+    return F;
   }
 
   void setupCallbacks() {
