@@ -19,7 +19,6 @@
 #include "llvm/IR/Instructions.h"
 
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 using namespace llvm;
@@ -27,8 +26,10 @@ using namespace llvm;
 namespace {
 
 // Sentinel items; never dereferenced.
-Instruction *const EntryItem = reinterpret_cast<Instruction *>(uintptr_t(1000000));
-Instruction *const ExitItem = reinterpret_cast<Instruction *>(uintptr_t(2000000));
+Instruction *const EntryItem =
+    reinterpret_cast<Instruction *>(uintptr_t(1000000));
+Instruction *const ExitItem =
+    reinterpret_cast<Instruction *>(uintptr_t(2000000));
 
 bool isRelevant(const Instruction &I) {
   return isa<StoreInst>(I) || isa<LoadInst>(I) || isa<AllocaInst>(I);
@@ -135,9 +136,6 @@ std::string Flowmesh::nodeAttributes(Node<Instruction *> *N) const {
 }
 
 void Flowmesh::dumpToDot(std::string fileName) {
-  std::ofstream Out(fileName);
-  if (!Out)
-    return;
-  writeDot(Out, *this, "digraph{",
-           [this](Node<Instruction *> *N) { return nodeAttributes(N); });
+  writeDotFile(fileName, *this, "digraph{",
+               [this](Node<Instruction *> *N) { return nodeAttributes(N); });
 }

@@ -34,8 +34,9 @@ public:
 
   // Links Last to the first relevant instructions of B's successors, passing
   // through successors that hold none, each at most once per search.
-  void findAndAddFirstRelevantInstructionInSuccessorBlocks(
-      llvm::BasicBlock *B, llvm::Instruction *Last);
+  void
+  findAndAddFirstRelevantInstructionInSuccessorBlocks(llvm::BasicBlock *B,
+                                                      llvm::Instruction *Last);
 
 private:
   // Attribute text of N's statement in the DOT dump.

@@ -14,9 +14,10 @@
 #ifndef QUORVEX_OMISSION_GRAPH_H
 #define QUORVEX_OMISSION_GRAPH_H
 
+#include <fstream>
 #include <map>
-#include <ostream>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -136,12 +137,16 @@ private:
   EdgeSets inEdges;
 };
 
-// Writes the DOT text of G after Header: one node statement per node in
-// index order with the attribute text that Attributes gives the node, two
+// Writes G as a DOT file, replacing FileName: Header, one node statement per
+// node in index order with the attribute text that Attributes gives it, two
 // line breaks, one edge statement per edge in creation order, then "}".
+// Writes nothing when the file cannot be opened.
 template <typename T, typename AttributeFn>
-void writeDot(std::ostream &Out, const Graph<T> &G, const char *Header,
-              AttributeFn Attributes) {
+void writeDotFile(const std::string &FileName, const Graph<T> &G,
+                  const char *Header, AttributeFn Attributes) {
+  std::ofstream Out(FileName);
+  if (!Out)
+    return;
   Out << Header;
   for (Node<T> *N : G.getNodes())
     Out << "\t\"" << G.getNodeIndex(N) << "\" [" << Attributes(N) << "];\n";

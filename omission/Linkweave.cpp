@@ -16,7 +16,6 @@
 
 #include "llvm/IR/Instructions.h"
 
-#include <fstream>
 #include <vector>
 
 using namespace llvm;
@@ -27,31 +26,52 @@ bool isAccess(const Instruction *I) {
   return isa<StoreInst>(I) || isa<LoadInst>(I);
 }
 
-// The address value by which two accesses are taken to touch one location.
-const Value *addressOf(const Instruction *I) {
-  if (const auto *S = dyn_cast<StoreInst>(I))
-    return S->getPointerOperand();
-  if (const auto *L = dyn_cast<LoadInst>(I))
-    return L->getPointerOperand();
-  return I;
-}
+// Depth-first backwards over CFG from Start, on an explicit stack, in the
+// order of a recursive traversal. Enter(I) is called when the traversal
+// reaches I and says whether to go on behind it; Follow(I, P) is called for
+// each predecessor P of an entered I in turn, when the traversal gets there,
+// and says whether to go to P.
+template <typename EnterFn, typename FollowFn>
+void traverseBackwards(const Flowmesh &CFG, Instruction *Start, EnterFn Enter,
+                       FollowFn Follow) {
+  struct Frame {
+    Instruction *I;
+    std::vector<Instruction *> Preds;
+    size_t Next = 0;
+  };
+  std::vector<Frame> Stack;
+  auto Visit = [&](Instruction *I) {
+    if (!Enter(I))
+      return;
+    std::vector<Instruction *> Preds;
+    for (Edge<Instruction *> *E : CFG.getInEdges(I))
+      Preds.push_back(E->getSrc()->getItem());
+    Stack.push_back({I, std::move(Preds)});
+  };
 
-// One level of a backward traversal: an instruction and the sources of its
-// incoming control-flow edges, taken when it was entered.
-struct Frame {
-  Instruction *I;
-  std::vector<Instruction *> Preds;
-  size_t Next = 0;
-};
-
-std::vector<Instruction *> predecessorsIn(const Flowmesh &CFG, Instruction *I) {
-  std::vector<Instruction *> Preds;
-  for (Edge<Instruction *> *E : CFG.getInEdges(I))
-    Preds.push_back(E->getSrc()->getItem());
-  return Preds;
+  Visit(Start);
+  while (!Stack.empty()) {
+    Frame &Top = Stack.back();
+    if (Top.Next == Top.Preds.size()) {
+      Stack.pop_back();
+      continue;
+    }
+    Instruction *At = Top.I;
+    Instruction *P = Top.Preds[Top.Next++];
+    if (Follow(At, P))
+      Visit(P);
+  }
 }
 
 } // namespace
+
+Value *qvutil::accessAddress(Instruction *I) {
+  if (auto *S = dyn_cast<StoreInst>(I))
+    return S->getPointerOperand();
+  if (auto *L = dyn_cast<LoadInst>(I))
+    return L->getPointerOperand();
+  return I;
+}
 
 Linkweave::Linkweave(qvutil::VariableNameFinder *finder, Flowmesh *cfg,
                      int fileID)
@@ -64,60 +84,44 @@ Linkweave::Linkweave(qvutil::VariableNameFinder *finder, Flowmesh *cfg,
 
 void Linkweave::recursiveDepFinder(std::set<Instruction *> *visited,
                                    Instruction *I) {
-  std::vector<Frame> Stack;
   auto Enter = [&](Instruction *At) {
     if (cfg->isEntryOrExit(At) || !visited->insert(At).second)
-      return;
+      return false;
     if (isAccess(At))
       addNode(At);
-    Stack.push_back({At, predecessorsIn(*cfg, At)});
+    return true;
   };
-
-  Enter(I);
-  while (!Stack.empty()) {
-    Frame &Top = Stack.back();
-    if (Top.Next == Top.Preds.size()) {
-      Stack.pop_back();
-      continue;
-    }
-    Instruction *At = Top.I;
-    Instruction *P = Top.Preds[Top.Next++];
+  auto Follow = [&](Instruction *At, Instruction *P) {
     if (isAccess(At)) {
       std::set<Instruction *> SearchVisited;
       recursiveDepChecker(&SearchVisited, At, P);
     }
-    Enter(P);
-  }
+    return true;
+  };
+  traverseBackwards(*cfg, I, Enter, Follow);
 }
 
 void Linkweave::recursiveDepChecker(std::set<Instruction *> *visited,
                                     Instruction *I, Instruction *J) {
-  const Value *Address = addressOf(I);
+  const Value *Address = qvutil::accessAddress(I);
   bool IsStore = isa<StoreInst>(I);
-  std::vector<Frame> Stack;
+  // The nearest conflicting access ends the path: nothing behind it is
+  // linked.
   auto Enter = [&](Instruction *Candidate) {
     if (cfg->isEntryOrExit(Candidate))
-      return;
+      return false;
     visited->insert(Candidate);
-    if (addressOf(Candidate) == Address &&
+    if (qvutil::accessAddress(Candidate) == Address &&
         (IsStore || isa<StoreInst>(Candidate))) {
       addEdge(I, Candidate);
-      return;
+      return false;
     }
-    Stack.push_back({Candidate, predecessorsIn(*cfg, Candidate)});
+    return true;
   };
-
-  Enter(J);
-  while (!Stack.empty()) {
-    Frame &Top = Stack.back();
-    if (Top.Next == Top.Preds.size()) {
-      Stack.pop_back();
-      continue;
-    }
-    Instruction *P = Top.Preds[Top.Next++];
-    if (!visited->count(P))
-      Enter(P);
-  }
+  auto Follow = [&](Instruction *, Instruction *P) {
+    return !visited->count(P);
+  };
+  traverseBackwards(*cfg, J, Enter, Follow);
 }
 
 std::string Linkweave::edgeToQVDep(Edge<Instruction *> *E) const {
@@ -159,9 +163,6 @@ std::string Linkweave::nodeAttributes(Node<Instruction *> *N) const {
 }
 
 void Linkweave::dumpToDot(std::string fileName) {
-  std::ofstream Out(fileName);
-  if (!Out)
-    return;
-  writeDot(Out, *this, "digraph g {\n",
-           [this](Node<Instruction *> *N) { return nodeAttributes(N); });
+  writeDotFile(fileName, *this, "digraph g {\n",
+               [this](Node<Instruction *> *N) { return nodeAttributes(N); });
 }

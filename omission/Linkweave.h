@@ -18,11 +18,16 @@
 
 namespace llvm {
 class Instruction;
-}
+class Value;
+} // namespace llvm
 
 namespace qvutil {
 class VariableNameFinder;
-}
+
+// The address value by which two accesses are taken to touch one location:
+// the pointer operand of a load or store, an alloca itself.
+llvm::Value *accessAddress(llvm::Instruction *I);
+} // namespace qvutil
 
 class Linkweave : public Graph<llvm::Instruction *> {
 public:

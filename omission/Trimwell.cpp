@@ -91,15 +91,6 @@ Instruction *announcementPosition(BasicBlock *B) {
   return Term;
 }
 
-// The address of an access for the local-value test.
-Value *accessAddress(Instruction *I) {
-  if (auto *S = dyn_cast<StoreInst>(I))
-    return S->getPointerOperand();
-  if (auto *L = dyn_cast<LoadInst>(I))
-    return L->getPointerOperand();
-  return I;
-}
-
 class Trimwell : public ModulePass {
 public:
   static char ID;
@@ -244,7 +235,8 @@ void Trimwell::classifyDependences(Linkweave &DG, DominatorTree &DT,
   for (Edge<Instruction *> *E : DG.getEdges()) {
     Instruction *Later = E->getSrc()->getItem();
     Instruction *Earlier = E->getDst()->getItem();
-    Value *Address = isa<AllocaInst>(Earlier) ? Earlier : accessAddress(Later);
+    Value *Address =
+        isa<AllocaInst>(Earlier) ? Earlier : qvutil::accessAddress(Later);
     if (!State.localValues.count(Address))
       continue;
 
@@ -356,8 +348,7 @@ void Trimwell::printInstructions(Function &F, const FunctionState &State) {
         errs() << qvutil::lineAndColumn(&I, ",");
       else
         errs() << qvutil::declarationLine(&I) << ",*";
-      Value *Variable = isa<AllocaInst>(I) ? &I : accessAddress(&I);
-      errs() << " | " << varNameFinder->getVarName(Variable);
+      errs() << " | " << varNameFinder->getVarName(qvutil::accessAddress(&I));
       if (State.omittableInstructions.count(&I))
         errs() << " | OMITTED";
       errs() << "\n";
