@@ -18,6 +18,18 @@
 ; The entry block starts with an unlocated call: the marker still goes first
 ; and takes the line of the load (4). The unlocated load and call get
 ; nothing; pthread_exit gets its exit marker even with LID 0.
+; An alloca followed by a debug declaration: the pair goes behind the
+; declaration, the declaration itself gets nothing.
+; CHECK-LABEL: define void @h()
+; CHECK-NEXT:  entry:
+; CHECK-NEXT:    call void @__qv_func_entry(i32 16391, i32 0)
+; CHECK-NEXT:    %a = alloca i32
+; CHECK-NEXT:    call void @llvm.dbg.declare(metadata i32* %a,
+; CHECK-NEXT:    [[A:%[0-9]+]] = ptrtoint i32* %a to i64
+; CHECK-NEXT:    call void @__qv_alloca(i32 16391, i64 [[A]],
+; CHECK-NEXT:    call void @__qv_func_exit(i32 16392, i32 0)
+; CHECK-NEXT:    ret void
+
 ; CHECK-LABEL: define i32 @f()
 ; CHECK-NEXT:  entry:
 ; CHECK-NEXT:    call void @__qv_func_entry(i32 16388, i32 0)
@@ -35,6 +47,13 @@
 @v = global i32 0
 declare void @g()
 declare void @pthread_exit(i8*)
+declare void @llvm.dbg.declare(metadata, metadata, metadata)
+define void @h() !dbg !10 {
+entry:
+  %a = alloca i32, align 4
+  call void @llvm.dbg.declare(metadata i32* %a, metadata !11, metadata !DIExpression()), !dbg !12
+  ret void, !dbg !12
+}
 define i32 @f() !dbg !5 {
 entry:
   call void @g()
@@ -51,6 +70,10 @@ entry:
 !4 = !DISubroutineType(types: !{})
 !5 = distinct !DISubprogram(name: "f", scope: !1, file: !1, line: 3, type: !4, unit: !0, spFlags: DISPFlagDefinition)
 !8 = !DILocation(line: 4, scope: !5)
+!10 = distinct !DISubprogram(name: "h", scope: !1, file: !1, line: 7, type: !4, unit: !0, spFlags: DISPFlagDefinition)
+!11 = !DILocalVariable(name: "a", scope: !10, file: !1, line: 8, type: !13)
+!12 = !DILocation(line: 8, scope: !10)
+!13 = !DIBasicType(name: "int", size: 32, encoding: DW_ATE_signed)
 
 ;--- ret.ll
 @v = global i32 0
