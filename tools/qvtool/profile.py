@@ -55,8 +55,9 @@ def dependence_file(exe):
 
 
 def profile(opts):
-    """Builds and runs the profiled program. Returns the dependence file, or
-    None when the run did not complete it, and the program's exit status."""
+    """Builds and runs the profiled program and prints the path of its
+    dependence file; returns that path. Raises PipelineError when the run
+    fails or does not complete the file."""
     outdir = Path(opts.outdir).resolve()
     exe = build_profiled(opts, outdir)
     deps = dependence_file(exe)
@@ -65,25 +66,24 @@ def profile(opts):
         deps.unlink()
     proc = pipeline.run_program(exe, opts.program_args, check=False)
     complete = deps.is_file() and END_LINE in deps.read_text(errors="replace")
-    return (deps if complete else None), proc.returncode, exe
+    # A program that fails after finishing its profile (exit(1), a non-zero
+    # return from main) still leaves a complete file: show it, but do not
+    # call the run a success.
+    if complete:
+        print("Dependence file: %s" % deps)
+    if proc.returncode != 0:
+        raise pipeline.PipelineError(pipeline.program_status(exe, proc.returncode))
+    if not complete:
+        raise pipeline.PipelineError(
+            "the program ended without completing its dependence file %s" % deps)
+    return deps
 
 
 def main(argv):
     opts = pipeline.parse_args(make_parser(), argv)
 
     def body():
-        deps, status, exe = profile(opts)
-        # A program that fails after finishing its profile (exit(1), a
-        # non-zero return from main) still leaves a complete file: show it,
-        # but do not call the run a success.
-        if deps:
-            print("Dependence file: %s" % deps)
-        if status != 0:
-            raise pipeline.PipelineError(pipeline.program_status(exe, status))
-        if not deps:
-            raise pipeline.PipelineError(
-                "the program ended without completing its dependence file %s"
-                % dependence_file(exe))
+        profile(opts)
         return 0
 
     return pipeline.run_command(body)
