@@ -139,6 +139,7 @@ int main(int argc, char **argv) {
 // TABLE-NEXT: single self_loop entry: 1:147 INIT *|n
 // TABLE-NEXT: single self_loop while.body: 1:150 INIT *|s,1:150 RAW 1:149|n
 // TABLE-NEXT: single self_loop while.cond: 1:149 RAW 1:147|n,1:149 WAR 1:149|n
+// TABLE-NEXT: single stored entry: 1:169 INIT *|q,1:171 RAW 1:169|q
 // TABLE-NEXT: table: 3 copies, ok
 
 // A store that writes a local again in a loop depends on itself: a pair
@@ -157,4 +158,24 @@ void self_loop(int n) {
 // CHECK-NEXT:  call void @__qv_report_bb_pair(i32 [[SELF]], i32 {{[0-9]+}})
 // CHECK-NEXT:  store i32 1, i32* [[FLAG]]
 // CHECK-NEXT:  br label %while.cond
+
+// A local whose address is stored as a value escapes: its calls stay. One
+// whose address reaches a call through a function pointer stays local.
+int *saved;
+void (*hook)(int *);
+void stored(void) {
+  int w = 1;
+  saved = &w;
+  g = w;
+  int q = 2;
+  hook(&q);
+  g = q;
+}
+// CHECK-LABEL: define {{.*}} @stored(
+// CHECK:       call void @__qv_write(
+// CHECK-NEXT:  store i32 1, i32* %w
+// CHECK:       ptrtoint i32* %q to i64
+// CHECK-NEXT:  store i32 2, i32* %q
+// CHECK:       ptrtoint i32* %q to i64
+// CHECK-NEXT:  load i32, i32* %q
 // CHECK:       declare void @__qv_add_bb_deps(i8*)
