@@ -126,8 +126,8 @@ int main(int argc, char **argv) {
 // CHECK-NEXT:  ret i32 0
 // Every entry, by its announcement; three readers of one text.
 // TABLE:      pair branches if.then -> if.end: 1:64 RAW 1:63|y
-// TABLE-NEXT: pair self_loop while.body -> while.body: 1:150 WAW 1:150|s
-// TABLE-NEXT: pair self_loop while.cond -> while.cond: 1:149 RAW 1:149|n
+// TABLE-NEXT: pair self_loop while.body -> while.body: 1:151 WAW 1:151|s
+// TABLE-NEXT: pair self_loop while.cond -> while.cond: 1:150 RAW 1:150|n
 // TABLE-NEXT: single branches entry: 1:60 INIT *|n,1:62 RAW 1:60|n
 // TABLE-NEXT: single branches if.then: 1:63 INIT *|y
 // TABLE-NEXT: single escapes entry: 1:20 INIT *|c,1:22 RAW 1:20|c
@@ -136,10 +136,10 @@ int main(int argc, char **argv) {
 // TABLE-NEXT: single leave if.then: 1:96 RAW 1:94|z
 // TABLE-NEXT: single main entry: 1:110 INIT *|argc,1:110 INIT *|argv,1:110 INIT *|retval,1:111 RAW 1:110|argc
 // TABLE-NEXT: single main if.end: 1:113 RAW 1:110|argc
-// TABLE-NEXT: single self_loop entry: 1:147 INIT *|n
-// TABLE-NEXT: single self_loop while.body: 1:150 INIT *|s,1:150 RAW 1:149|n
-// TABLE-NEXT: single self_loop while.cond: 1:149 RAW 1:147|n,1:149 WAR 1:149|n
-// TABLE-NEXT: single stored entry: 1:169 INIT *|q,1:171 RAW 1:169|q
+// TABLE-NEXT: single self_loop entry: 1:148 INIT *|n
+// TABLE-NEXT: single self_loop while.body: 1:151 INIT *|s,1:151 RAW 1:150|n
+// TABLE-NEXT: single self_loop while.cond: 1:150 RAW 1:148|n,1:150 WAR 1:150|n
+// TABLE-NEXT: single stored entry: 1:170 INIT *|q,1:172 RAW 1:170|q
 // TABLE-NEXT: table: 3 copies, ok
 
 // A store that writes a local again in a loop depends on itself: a pair
