@@ -9,8 +9,11 @@
 //
 // End to end, with and without --omit. The one difference: the destructor's
 // load of this has no source position, so the runtime never sees it, while
-// the table files it at the declaration line.
+// the table files it at the declaration line. The exact shadow memory: no
+// two addresses share a history, whatever the stack addresses of a run.
+// RUN: mkdir -p full && echo USE_PERFECT=1 > full/qv.conf
 // RUN: env QV_BUILD=%qvbuild %python %qvroot/tools/quorvex.py profile -o full %s > full.out
+// RUN: mkdir -p omit && echo USE_PERFECT=1 > omit/qv.conf
 // RUN: env QV_BUILD=%qvbuild %python %qvroot/tools/quorvex.py profile --omit -o omit %s > omit.out 2>/dev/null
 // RUN: FileCheck --check-prefix=OUT %s < full.out
 // RUN: FileCheck --check-prefix=OUT %s < omit.out
@@ -55,5 +58,5 @@ int main() {
 // OUT-NEXT: done
 
 // DIFF:      begin
-// DIFF-NEXT: only-omit: 1:23 RAW 1:23|this
+// DIFF-NEXT: only-omit: 1:26 RAW 1:26|this
 // DIFF-NEXT: end

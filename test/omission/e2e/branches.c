@@ -5,11 +5,15 @@
 // after the branch on its initial write even when the branch overwrote y.
 // A block that is still running when the program ends announces nothing.
 // RUN: rm -rf %t && mkdir -p %t && cd %t
+// The exact shadow memory: no two addresses share a history, whatever the
+// stack addresses of a run.
 // RUN: %clang %s -o plain-build
 //
 // The program returns from main.
 // RUN: ./plain-build 1 0 > expected1.out
+// RUN: mkdir -p full1 && echo USE_PERFECT=1 > full1/qv.conf
 // RUN: env QV_BUILD=%qvbuild %python %qvroot/tools/quorvex.py profile -o full1 %s -- 1 0 > full1.out
+// RUN: mkdir -p omit1 && echo USE_PERFECT=1 > omit1/qv.conf
 // RUN: env QV_BUILD=%qvbuild %python %qvroot/tools/quorvex.py profile --omit -o omit1 %s -- 1 0 > omit1.out 2>/dev/null
 // RUN: FileCheck --check-prefix=OUT1 %s < expected1.out
 // RUN: FileCheck --check-prefix=OUT1 %s < full1.out
@@ -20,7 +24,9 @@
 // The program ends through exit in finish: the table is read before that
 // __qv_finalize too, and the exiting block's announcement runs before it.
 // RUN: ./plain-build 5 101 > expected2.out
+// RUN: mkdir -p full2 && echo USE_PERFECT=1 > full2/qv.conf
 // RUN: env QV_BUILD=%qvbuild %python %qvroot/tools/quorvex.py profile -o full2 %s -- 5 101 > full2.out
+// RUN: mkdir -p omit2 && echo USE_PERFECT=1 > omit2/qv.conf
 // RUN: env QV_BUILD=%qvbuild %python %qvroot/tools/quorvex.py profile --omit -o omit2 %s -- 5 101 > omit2.out 2>/dev/null
 // RUN: FileCheck --check-prefix=OUT2 %s < expected2.out
 // RUN: FileCheck --check-prefix=OUT2 %s < full2.out
@@ -68,7 +74,7 @@ int main(int argc, char **argv) {
 // OUT1:      0 6
 // OUT1-NOT:  leaving
 // DIFF1:      begin
-// DIFF1-NEXT: only-omit: 1:50 RAW 1:47|s
+// DIFF1-NEXT: only-omit: 1:56 RAW 1:53|s
 // DIFF1-NEXT: end
 
 // OUT2:      5 6
@@ -77,19 +83,19 @@ int main(int argc, char **argv) {
 // announcement, at the block's end, never runs: main's own dependences are
 // missing with --omit.
 // DIFF2:      begin
-// DIFF2-NEXT: only-full: 1:61 INIT *|argc
-// DIFF2-NEXT: only-full: 1:61 INIT *|argv
-// DIFF2-NEXT: only-full: 1:61 INIT *|retval
-// DIFF2-NEXT: only-full: 1:62 INIT *|a
-// DIFF2-NEXT: only-full: 1:62 RAW 1:61|argv
-// DIFF2-NEXT: only-full: 1:63 INIT *|b
-// DIFF2-NEXT: only-full: 1:64 RAW 1:62|a
-// DIFF2-NEXT: only-full: 1:64 RAW 1:63|b
-// DIFF2-NEXT: only-full: 1:65 RAW 1:61|argv
-// DIFF2-NEXT: only-omit: 1:43 RAW 1:38|y
-// DIFF2-NEXT: only-omit: 1:50 RAW 1:47|s
+// DIFF2-NEXT: only-full: 1:67 INIT *|argc
+// DIFF2-NEXT: only-full: 1:67 INIT *|argv
+// DIFF2-NEXT: only-full: 1:67 INIT *|retval
+// DIFF2-NEXT: only-full: 1:68 INIT *|a
+// DIFF2-NEXT: only-full: 1:68 RAW 1:67|argv
+// DIFF2-NEXT: only-full: 1:69 INIT *|b
+// DIFF2-NEXT: only-full: 1:70 RAW 1:68|a
+// DIFF2-NEXT: only-full: 1:70 RAW 1:69|b
+// DIFF2-NEXT: only-full: 1:71 RAW 1:67|argv
+// DIFF2-NEXT: only-omit: 1:49 RAW 1:44|y
+// DIFF2-NEXT: only-omit: 1:56 RAW 1:53|s
 // DIFF2-NEXT: end
 // Dependences of erased calls in finish, in sum and in the exiting block.
-// EXITED-DAG: {{^}}1:57 NOM  RAW 1:54|z{{$}}
-// EXITED-DAG: {{^}}1:49 NOM  RAW 1:47|s RAW 1:48|i RAW 1:49|s WAR 1:49|s{{$}}
-// EXITED-DAG: {{^}}1:54 NOM  INIT *|z RAW 1:53|code{{$}}
+// EXITED-DAG: {{^}}1:63 NOM  RAW 1:60|z{{$}}
+// EXITED-DAG: {{^}}1:55 NOM  RAW 1:53|s RAW 1:54|i RAW 1:55|s WAR 1:55|s{{$}}
+// EXITED-DAG: {{^}}1:60 NOM  INIT *|z RAW 1:59|code{{$}}

@@ -2,8 +2,12 @@
 // files hold the same lines, and the program prints what its plain build
 // prints.
 // RUN: rm -rf %t && mkdir -p %t && cd %t
+// The exact shadow memory: no two addresses share a history, whatever the
+// stack addresses of a run.
 // RUN: %clang %s -o plain-build && ./plain-build > expected.out
+// RUN: mkdir -p full && echo USE_PERFECT=1 > full/qv.conf
 // RUN: env QV_BUILD=%qvbuild %python %qvroot/tools/quorvex.py profile -o full %s > full.out
+// RUN: mkdir -p omit && echo USE_PERFECT=1 > omit/qv.conf
 // RUN: env QV_BUILD=%qvbuild %python %qvroot/tools/quorvex.py profile --omit -o omit %s > omit.out 2> omit.err
 // RUN: FileCheck --check-prefix=OUT %s < full.out
 // RUN: FileCheck --check-prefix=OUT %s < omit.out
@@ -35,6 +39,6 @@ int main(void) {
 }
 // OUT: 4 12
 // ERASED: Omission Analysis on add
-// ERASED: Write  | 23,7 | s | OMITTED
-// DEPS-DAG: {{^}}1:23 NOM  INIT *|s RAW 1:22|a RAW 1:22|b{{$}}
-// DEPS-DAG: {{^}}1:31 NOM  RAW 1:29|x RAW 1:30|y WAR 1:31|x{{$}}
+// ERASED: Write  | 27,7 | s | OMITTED
+// DEPS-DAG: {{^}}1:27 NOM  INIT *|s RAW 1:26|a RAW 1:26|b{{$}}
+// DEPS-DAG: {{^}}1:35 NOM  RAW 1:33|x RAW 1:34|y WAR 1:35|x{{$}}
