@@ -57,9 +57,7 @@ protected:
 
   void TearDown() override { sys::fs::remove_directories(Dir); }
 
-  std::string path(const char *Name) const {
-    return (Dir + "/" + Name).str();
-  }
+  std::string path(const char *Name) const { return (Dir + "/" + Name).str(); }
 
   Instruction *nth(unsigned Index) {
     auto It = F->getEntryBlock().begin();
@@ -85,30 +83,26 @@ TEST_F(DumpTest, HighlightedNodesAreFilled) {
   CFG.dumpToDot(path("cfg.dot"));
   DG.dumpToDot(path("dg.dot"));
 
-  // The control-flow dump fills loads and stores; allocas keep their colour.
-  std::string CFGText = readFile(path("cfg.dot"));
-  EXPECT_NE(CFGText.find("\\ninit(x) 0\",fillcolor=cyan,style=filled];"),
-            std::string::npos)
-      << CFGText;
-  EXPECT_NE(CFGText.find("\\nread(x) 0\",fillcolor=cyan,style=filled];"),
-            std::string::npos)
-      << CFGText;
-  EXPECT_NE(CFGText.find("\\nalloca(x)\",shape=rectangle,fillcolor=wheat,"
-                         "style=filled];"),
-            std::string::npos)
-      << CFGText;
-
-  // The dependence dump fills every node, allocas too.
-  std::string DGText = readFile(path("dg.dot"));
-  EXPECT_NE(DGText.find("\\nalloca(x) \",fillcolor=cyan,style=filled];"),
-            std::string::npos)
-      << DGText;
-  EXPECT_NE(DGText.find("\\nread(x) \",fillcolor=cyan,style=filled];"),
-            std::string::npos)
-      << DGText;
-  EXPECT_NE(DGText.find("\\ninit(x) \n0\",fillcolor=cyan,style=filled];"),
-            std::string::npos)
-      << DGText;
+  // The control-flow dump fills loads and stores, allocas keep their colour;
+  // the dependence dump fills every node.
+  struct {
+    const char *File;
+    const char *Statement;
+  } Expected[] = {
+      {"cfg.dot", "\\ninit(x) 0\",fillcolor=cyan,style=filled];"},
+      {"cfg.dot", "\\nread(x) 0\",fillcolor=cyan,style=filled];"},
+      {"cfg.dot",
+       "\\nalloca(x)\",shape=rectangle,fillcolor=wheat,style=filled];"},
+      {"dg.dot", "\\nalloca(x) \",fillcolor=cyan,style=filled];"},
+      {"dg.dot", "\\nread(x) \",fillcolor=cyan,style=filled];"},
+      {"dg.dot", "\\ninit(x) \n0\",fillcolor=cyan,style=filled];"},
+  };
+  for (const auto &E : Expected) {
+    std::string Text = readFile(path(E.File));
+    EXPECT_NE(Text.find(E.Statement), std::string::npos)
+        << E.File << " lacks " << E.Statement << " in:\n"
+        << Text;
+  }
 }
 
 TEST_F(DumpTest, UnopenableFileIsSkipped) {

@@ -111,12 +111,9 @@ TEST_F(TrimwellStatsTest, CountersBelongToTheOmissionGroup) {
   raw_string_ostream OS(Text);
   PrintStatistics(OS);
   OS.flush();
-  EXPECT_NE(Text.find("qv-omissions - Total QV-Instrumentations"),
-            std::string::npos)
-      << Text;
-  EXPECT_NE(Text.find("qv-omissions - Disregarded QV-Instructions"),
-            std::string::npos)
-      << Text;
+  for (const char *Line : {"qv-omissions - Total QV-Instrumentations",
+                           "qv-omissions - Disregarded QV-Instructions"})
+    EXPECT_NE(Text.find(Line), std::string::npos) << Text;
 }
 
 // On a module that the instrumentation pass did not touch there is nothing
