@@ -45,7 +45,11 @@ int main(void) {
 // DEBUG-NEXT:Function stack level = -1
 // DEBUG-NEXT:Program terminates at LID 16402, clearing up
 // DEBUG-NEXT:BEGIN: finalize parallelization... {{$}}
-// The workers analyse the final chunks while the queue sizes are printed.
+// The workers analyse the final chunks while the chunks still queued are
+// counted, one line per worker: the chunk of x, if not yet taken, or none.
+// DEBUG-DAG:{{[01]}}
+// DEBUG-DAG:{{[01]}}
+// DEBUG-DAG:{{[01]}}
 // DEBUG-DAG:inserted dep [1:3, INIT, *] into deps (1)
 // DEBUG-DAG:inserted dep [1:4, RAW, 1:3] into deps (2)
 // DEBUG-DAG:thread 0 exits... {{$}}
