@@ -63,9 +63,12 @@ bool isAccessInstrumentation(const Instruction *I) {
 }
 
 // The __qv_finalize call that the instrumentation pass put before the call
-// of exit, or of a function that does not return, which precedes Term.
+// of exit, or of a function that does not return, that ends a block: the
+// call before an unreachable terminator, or an invoking terminator.
 Instruction *finalizeBeforeProgramEnd(Instruction *Term) {
-  auto *End = dyn_cast_or_null<CallBase>(Term->getPrevNonDebugInstruction());
+  Instruction *EndCall =
+      isa<UnreachableInst>(Term) ? Term->getPrevNonDebugInstruction() : Term;
+  auto *End = dyn_cast_or_null<CallBase>(EndCall);
   const Function *Callee = End ? End->getCalledFunction() : nullptr;
   if (!Callee || !(Callee->getName() == "exit" || Callee->doesNotReturn()))
     return nullptr;
@@ -75,8 +78,9 @@ Instruction *finalizeBeforeProgramEnd(Instruction *Term) {
 
 // Where the announcements of B go: before its terminator; in a block that
 // returns, before the exit or end marker that precedes the return; in a
-// block that ends in unreachable behind a call that ends the program, before
-// that call's __qv_finalize, the last point at which they can still run.
+// block that ends the program through a call or an invoke of exit or of a
+// function that does not return, before that call's __qv_finalize, the last
+// point at which they can still run.
 Instruction *announcementPosition(BasicBlock *B) {
   Instruction *Term = B->getTerminator();
   if (isa<ReturnInst>(Term)) {
@@ -85,9 +89,8 @@ Instruction *announcementPosition(BasicBlock *B) {
                      "holds an instruction before its return");
     return Marker;
   }
-  if (isa<UnreachableInst>(Term))
-    if (Instruction *End = finalizeBeforeProgramEnd(Term))
-      return End;
+  if (Instruction *End = finalizeBeforeProgramEnd(Term))
+    return End;
   return Term;
 }
 
@@ -115,6 +118,8 @@ private:
 
   void analyzeFunction(Function &F);
   void findLocalValues(Function &F, FunctionState &State);
+  void keepLocalsAccessedOutsideGraph(Function &F, Linkweave &DG,
+                                      FunctionState &State);
   void classifyDependences(Linkweave &DG, DominatorTree &DT,
                            FunctionState &State);
   void insertSingleBlockEntries(FunctionState &State);
@@ -187,6 +192,7 @@ void Trimwell::analyzeFunction(Function &F) {
   Flowmesh CFG(varNameFinder, F);
   Linkweave DG(varNameFinder, &CFG, fileID);
 
+  keepLocalsAccessedOutsideGraph(F, DG, State);
   classifyDependences(DG, DT, State);
   insertSingleBlockEntries(State);
   insertBlockPairEntries(F, State);
@@ -225,6 +231,19 @@ void Trimwell::findLocalValues(Function &F, FunctionState &State) {
       }
     }
   }
+}
+
+// A load or store that the dependence graph does not hold (one from which
+// the function's exit cannot be reached, as in a loop left only through
+// exit) keeps its call, and the graph has none of its dependences. Its
+// variable keeps all its calls, or the profile would lose the dependences
+// of that access on the erased ones.
+void Trimwell::keepLocalsAccessedOutsideGraph(Function &F, Linkweave &DG,
+                                              FunctionState &State) {
+  for (BasicBlock &B : F)
+    for (Instruction &I : B)
+      if ((isa<LoadInst>(I) || isa<StoreInst>(I)) && !DG.getNode(&I))
+        State.localValues.erase(qvutil::accessAddress(&I));
 }
 
 // Files the dependence of every edge on a local value: under the block of
