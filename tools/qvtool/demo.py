@@ -1,31 +1,28 @@
 """`quorvex` with no arguments: profile the bundled example.
 
-Builds examples/direct_calls.c, a program that calls the runtime's entry
-points directly as an instrumented program would, against Probelib, runs it
-and shows its dependence file.
+Profiles examples/inventory.c (a table of structures, loops of every kind,
+helper calls and a recursive sort) exactly as `quorvex profile` would, in
+<build>/demo, and prints the path and the contents of its dependence file.
 """
 import sys
 
-from . import pipeline
+from . import pipeline, profile
+
+EXAMPLE = "inventory.c"
 
 
 def demo():
-    source = pipeline.qv_root() / "examples" / "direct_calls.c"
+    source = pipeline.qv_root() / "examples" / EXAMPLE
     outdir = pipeline.qv_build() / "demo"
-    outdir.mkdir(parents=True, exist_ok=True)
-    exe = outdir / "direct_calls"
-    pipeline.link_executable(source, exe, [pipeline.probelib()] + pipeline.RT_LIBS)
-    # qv.conf beside the executable would change the settings; the demo runs
-    # with the defaults.
+    # A qv.conf left beside the executable would change the settings; the
+    # demo runs with the defaults.
     (outdir / "qv.conf").unlink(missing_ok=True)
-    print("Running %s" % exe)
+    opts = pipeline.parse_args(profile.make_parser(), ["-o", str(outdir), str(source)])
+    print("Profiling %s\n" % source)
     sys.stdout.flush()
-    pipeline.run_program(exe, cwd=outdir)
-    dep_file = outdir / "direct_calls_dep.txt"
-    if not dep_file.is_file():
-        raise pipeline.PipelineError("the run left no dependence file at %s" % dep_file)
-    print("\nDependence file: %s\n" % dep_file)
-    sys.stdout.write(dep_file.read_text())
+    deps = profile.profile(opts)
+    print()
+    sys.stdout.write(deps.read_text())
     return 0
 
 
