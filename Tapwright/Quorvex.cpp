@@ -366,12 +366,30 @@ struct Quorvex : public FunctionPass {
     int LID = lidOf(R);
     if (LID <= 0)
       fatalError("Returning on LID = 0!");
-    if (R->getFunction()->getName() == "main") {
-      insertQvFinalize(R);
-      return;
-    }
-    IRBuilder<> Builder(R);
-    Builder.CreateCall(qvFuncExit, {int32(LID), int32(0)});
+    IRBuilder<> Builder(exitMarkerPosition(R));
+    Builder.SetCurrentDebugLocation(R->getDebugLoc());
+    if (R->getFunction()->getName() == "main")
+      Builder.CreateCall(qvFinalize, {int32(LID)});
+    else
+      Builder.CreateCall(qvFuncExit, {int32(LID), int32(0)});
+  }
+
+  // Where the marker of return R goes: directly before R, except behind a
+  // musttail call, which must stay directly before its return (a bitcast
+  // may stand between). The function is then left before that call and its
+  // call marker: the callee takes the caller's frame and returns to the
+  // caller's caller.
+  Instruction *exitMarkerPosition(ReturnInst *R) {
+    Instruction *Prev = R->getPrevNode();
+    if (Prev && isa<BitCastInst>(Prev))
+      Prev = Prev->getPrevNode();
+    auto *TailCall = dyn_cast_or_null<CallInst>(Prev);
+    if (!TailCall || !TailCall->isMustTailCall())
+      return R;
+    auto *Marker = dyn_cast_or_null<CallInst>(TailCall->getPrevNode());
+    if (Marker && Marker->getCalledFunction() == qvCallOrInvoke)
+      return Marker;
+    return TailCall;
   }
 
   void insertQvFinalize(Instruction *I) {

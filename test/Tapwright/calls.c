@@ -40,6 +40,12 @@ int main(int argc, char **argv) {
   return 0;
 }
 
+int bump(int x) { return x + 1; }
+
+int tail(int x) {
+  __attribute__((musttail)) return bump(x);
+}
+
 // Its name holds "__qv_": the function itself is on the skip list.
 // CHECK-LABEL: define {{.*}} @my__qv_probe(
 // CHECK-NEXT:  entry:
@@ -86,3 +92,12 @@ int main(int argc, char **argv) {
 // CHECK-NOT:     @__qv_call(
 // CHECK:         call void @__qv_finalize(i32 16424)
 // CHECK-NEXT:    ret i32
+
+// A musttail call must stay directly before its return: the exit marker goes
+// before the call and its call marker, so the callee, which takes over the
+// frame, is entered after the caller has been left.
+// CHECK-LABEL: define {{.*}} @tail(
+// CHECK:         call void @__qv_func_exit(i32 16430, i32 0), !dbg [[T:![0-9]+]]
+// CHECK-NEXT:    call void @__qv_call(i32 16430), !dbg [[T]]
+// CHECK-NEXT:    %call = musttail call i32 @bump(
+// CHECK-NEXT:    ret i32 %call
