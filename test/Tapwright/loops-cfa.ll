@@ -4,6 +4,10 @@
 ; RUN: FileCheck %s < %t.ll
 ; RUN: FileCheck --check-prefix=WARN %s < %t.err
 ; RUN: %opt -verify -disable-output %t.ll
+; With -qv-loop-par=false no loop is analysed: no warning, no loop call.
+; RUN: %opt -load %tapwright -Quorvex -qv-loop-par=false %s -S -o %t.off.ll 2>&1 | count 0
+; RUN: FileCheck --check-prefix=OFF %s < %t.off.ll
+; OFF-NOT: call void @__qv_loop_
 
 ; The header has no located instruction: a warning, no calls, and no id is
 ; used up (the next loop gets 0).

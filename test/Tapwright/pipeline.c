@@ -26,3 +26,10 @@ int main(void) { return twice(0); }
 // CLANG-O2-LABEL: define {{.*}} @main(
 // CLANG-O2:         call void @__qv_func_entry(i32 16400, i32 1)
 // CLANG-O2:         call void @__qv_finalize(i32 16400)
+
+// The pass and its option are registered with opt; the option is hidden.
+// RUN: %opt -load %tapwright -help-hidden | FileCheck --check-prefix=HELP %s
+// HELP-DAG: --Quorvex {{ *}}- Quorvex: finding potential parallelism.
+// HELP-DAG: --qv-loop-par {{ *}}- Check loop parallelism
+// RUN: %opt -load %tapwright -help | FileCheck --check-prefix=VISIBLE %s
+// VISIBLE-NOT: qv-loop-par
