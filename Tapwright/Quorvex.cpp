@@ -350,7 +350,10 @@ struct Quorvex : public FunctionPass {
         Builder.CreateCall(qvFuncExit, {int32(lidOf(Call)), int32(0)});
         return;
       }
-      if (Name == "exit" || Callee->doesNotReturn()) {
+      // A callee that does not return but may throw is left by an exception
+      // that the program can catch, like a throw: a call. Only one that can
+      // neither return nor throw ends the program.
+      if (Name == "exit" || (Callee->doesNotReturn() && Callee->doesNotThrow())) {
         insertQvFinalize(Call);
         return;
       }

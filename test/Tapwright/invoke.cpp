@@ -25,6 +25,17 @@ int main() {
   }
 }
 
+[[noreturn]] void fail(int x);
+[[noreturn]] void stop() noexcept;
+
+int pick(int x) {
+  if (x < 0)
+    fail(x);
+  if (x > 9)
+    stop();
+  return x;
+}
+
 // The global object's initialiser and the module constructor are left alone.
 // CHECK-LABEL: define internal void @__cxx_global_var_init()
 // CHECK-NOT:     @__qv_
@@ -59,6 +70,17 @@ int main() {
 // CHECK-NEXT:    call i32 @llvm.eh.typeid.for(
 // CHECK:         call void @__qv_call(i32 16407)
 // CHECK-NEXT:    call i8* @__cxa_begin_catch(
+
+// A function that does not return but may throw is left by an exception the
+// program may catch: a call marker, as for a throw. One that can neither
+// return nor throw ends the program: an end marker.
+// CHECK-LABEL: define {{.*}} @_Z4picki(
+// CHECK-NOT:     @__qv_finalize(
+// CHECK:         call void @__qv_call(i32 16417)
+// CHECK-NEXT:    call void @_Z4faili(
+// CHECK-NOT:     @__qv_call(
+// CHECK:         call void @__qv_finalize(i32 16419)
+// CHECK-NEXT:    call void @_Z4stopv()
 
 // CHECK-LABEL: define internal void @_GLOBAL__sub_I_invoke.cpp()
 // CHECK-NOT:     @__qv_
