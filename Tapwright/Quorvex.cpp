@@ -141,6 +141,10 @@ struct Quorvex : public FunctionPass {
   bool runOnFunction(Function &F) override {
     if (isSkippedFunction(F.getName()))
       return false;
+    // A naked function has no frame; a call in it would clobber the
+    // arguments that its assembly reads.
+    if (F.hasFnAttribute(Attribute::Naked))
+      return false;
     qvutil::determineFileID(F, fileID);
     if (fileID == 0)
       return false;

@@ -25,6 +25,10 @@ int main(void) {
   return compute(1);
 }
 
+__attribute__((naked)) long ident(long x) {
+  __asm__("movq %rdi, %rax\n\tret");
+}
+
 // Without -fm-path every function has file id 1.
 // CHECK-LABEL: define {{.*}} @compute(
 // CHECK-NEXT:  entry:
@@ -51,6 +55,12 @@ int main(void) {
 // CHECK:         call void @__qv_call(i32 16409)
 // CHECK:         call void @__qv_finalize(i32 16409)
 // CHECK-NEXT:    ret i32
+
+// A naked function holds nothing but its assembly, which reads the
+// arguments from their registers: left alone.
+// CHECK-LABEL: define {{.*}} @ident(
+// CHECK-NEXT:  entry:
+// CHECK-NEXT:    call void asm
 
 // The declarations, in this order, without attributes.
 // CHECK:       declare void @__qv_init(i32, i32, i32){{$}}
