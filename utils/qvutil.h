@@ -8,6 +8,7 @@
 #ifndef QUORVEX_UTILS_QVUTIL_H
 #define QUORVEX_UTILS_QVUTIL_H
 
+#include "llvm/IR/DataLayout.h"
 #include "llvm/Support/CommandLine.h"
 
 #include <map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 namespace llvm {
+class DIDerivedType;
 class Function;
 class Instruction;
 class Module;
@@ -61,9 +63,20 @@ public:
   std::string getVarName(const llvm::Value *V) const;
 
 private:
-  // Member name of field FieldIndex of the structure whose IR type name is
-  // IRTypeName; null when the type or the field is not known.
-  const std::string *memberName(std::string IRTypeName,
+  // Where an element of a member list lies in its structure.
+  struct MemberPlace {
+    enum Kind { Member, Base, VirtualBase } EntryKind;
+    // Bit offset of the member, or of the storage unit of a bit field. The
+    // offset of a virtual base says nothing about its place and is not used.
+    uint64_t OffsetInBits;
+  };
+
+  // Kind and offset of one element of a composite type's element list.
+  static MemberPlace placeOf(const llvm::DIDerivedType *Member);
+
+  // Member name of field FieldIndex of StructTy; null when the type or the
+  // field is not known.
+  const std::string *memberName(const llvm::StructType *StructTy,
                                 int64_t FieldIndex) const;
 
   // Base followed by "." and the name of the field that FieldIndex selects
@@ -73,6 +86,10 @@ private:
 
   // Debug name of a composite type -> names of its derived-type elements.
   std::map<std::string, std::vector<std::string>> members;
+  // Debug name of a composite type -> places of the elements in members.
+  std::map<std::string, std::vector<MemberPlace>> memberPlaces;
+  // The module's layout, giving the bit offset of each IR structure field.
+  llvm::DataLayout Layout;
 };
 
 } // namespace qvutil

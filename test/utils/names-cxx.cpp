@@ -12,6 +12,12 @@ int T::s;
 typedef struct { int x; int y; } Pt;
 namespace ns { struct N { int n1; int n2; }; }
 struct Outer { int o; struct S2 { int i1; int i2; } in; };
+struct Bits { int x : 3; int y : 5; int z; };
+struct Empty {};
+struct OnEmpty : Empty { int q; };
+struct Pair { int p1; int p2; };
+struct OnPair : Pair { int own; };
+struct OnVirtual : virtual Pair { int vown; };
 
 int main() {
   // CHECK-LABEL: define main
@@ -38,5 +44,21 @@ int main() {
   Outer out;
   out.in.i2 = 7;
   // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=out.in{{$}}
+  // Members are found by their offset where IR fields and debug members do
+  // not pair up: x and y share one storage field.
+  Bits b;
+  b.z = 8;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=b.z{{$}}
+  // An empty base takes no field; its entry shares q's offset.
+  OnEmpty oe;
+  oe.q = 10;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=oe.q{{$}}
+  OnPair op;
+  op.own = 11;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=op.own{{$}}
+  // The first field of a class with a virtual base is its vtable pointer.
+  OnVirtual ov;
+  ov.vown = 12;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=ov.vown{{$}}
   return 0;
 }

@@ -10,6 +10,12 @@ typedef struct { int a; int b; } Anon;
 struct S g;
 static struct S sg;
 int GA[4][4];
+struct Bits { int x : 3; int y : 5; int z; int w; };
+struct Gap { int p : 3; int q : 5; int c; int : 4; int x : 4; int z; };
+struct Packed { char c; int f : 4; int g : 12; int h; int k; };
+struct Empty {};
+struct OnEmpty { struct Empty e; int q; };
+struct Tail { int n; int none[0]; int t; };
 
 // Parameter copies are named after the parameter; a two-dimensional array
 // parameter is a pointer to rows.
@@ -79,6 +85,35 @@ int main(int argc, char **argv) {
   // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=A[i*2/j]{{$}}
   A[u / w] = 1;
   // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=A[idxprom{{[0-9]*}}]{{$}}
+  // Bit fields share storage fields, so members are found by their offset.
+  struct Bits bits;
+  bits.z = 1;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=bits.z{{$}}
+  bits.w = 2;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=bits.w{{$}}
+  // x's storage field starts at the unnamed bit field before it.
+  struct Gap gap;
+  gap.x = 3;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=gap.x{{$}}
+  gap.z = 3;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=gap.z{{$}}
+  // f and g share one storage field, named after f; a padding field
+  // follows it.
+  struct Packed pk;
+  pk.h = 4;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=pk.h{{$}}
+  pk.k = 5;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=pk.k{{$}}
+  pk.g = 6;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=pk.f{{$}}
+  // Zero-sized members share the offset of the next member; each keeps its
+  // own field.
+  struct OnEmpty oe;
+  oe.q = 7;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=oe.q{{$}}
+  struct Tail tl;
+  tl.t = 8;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=tl.t{{$}}
   fprintf(stderr, "%d\n", element(i, B, i, j));
   // CHECK: load {{.*}} 1:[[#@LINE-1]] file=1 name=stderr{{$}}
   return 0;
