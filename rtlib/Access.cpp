@@ -10,6 +10,7 @@
 #include "Workers.h"
 
 #include <cstdio>
+#include <cstring>
 
 using namespace __qv;
 
@@ -32,6 +33,30 @@ __attribute__((noinline)) void traceAccess(bool isRead, LID lid, int64_t addr) {
             " at encoded LID " + std::to_string(lid) + " and addr " + Hex);
 }
 
+// Writes one record into the chunk being filled.
+inline void storeRecord(AccessInfo &Rec, bool isRead, bool noDependence,
+                        LID lid, char *var, int64_t addr) {
+#if QV_STREAM_RECORDS
+  AccessInfo Val{};
+  Val.isRead = isRead;
+  Val.noDependence = noDependence;
+  Val.lid = lid;
+  Val.var = var;
+  Val.addr = addr;
+  long long Words[sizeof(AccessInfo) / 8];
+  std::memcpy(Words, &Val, sizeof(Words));
+  long long *Dst = reinterpret_cast<long long *>(&Rec);
+  for (size_t I = 0; I < sizeof(AccessInfo) / 8; ++I)
+    _mm_stream_si64(&Dst[I], Words[I]);
+#else
+  Rec.isRead = isRead;
+  Rec.noDependence = noDependence;
+  Rec.lid = lid;
+  Rec.var = var;
+  Rec.addr = addr;
+#endif
+}
+
 inline void recordAccess(bool isRead, bool noDependence, LID lid, LID recLid,
                          int64_t addr, char *var) {
   if (__builtin_expect(!qvInited || targetTerminated, 0)) {
@@ -43,14 +68,14 @@ inline void recordAccess(bool isRead, bool noDependence, LID lid, LID recLid,
   if (__builtin_expect(QV_DEBUG, 0))
     traceAccess(isRead, lid, addr);
 
-  int32_t W = static_cast<int32_t>(addr % NUM_WORKERS);
-  AccessInfo &Rec = tempAddrChunks[W][tempAddrCount[W]];
-  Rec.isRead = isRead;
-  Rec.noDependence = noDependence;
-  Rec.lid = recLid;
-  Rec.var = var;
-  Rec.addr = addr;
-  if (++tempAddrCount[W] == CHUNK_SIZE)
+  int32_t W = workerIndex.of(addr);
+  // Loaded once: the record stores may alias the globals for the compiler.
+  int32_t *Count = &tempAddrCount[W];
+  int32_t N = *Count;
+  AccessInfo &Rec = tempAddrChunks[W][N];
+  storeRecord(Rec, isRead, noDependence, recLid, var, addr);
+  *Count = ++N;
+  if (__builtin_expect(N == CHUNK_SIZE, 0))
     handOverChunk(W);
 }
 

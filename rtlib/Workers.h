@@ -10,10 +10,24 @@
 #define QV_RTLIB_WORKERS_H
 
 #include "Types.h"
+#include "WorkerIndex.h"
 
 #include <pthread.h>
 #include <queue>
 #include <utility>
+
+// On x86-64 the application thread writes access records with streaming
+// (non-temporal) stores: the chunk lines were last read by a worker, and
+// taking each line back into the application thread's cache stalled it on
+// every record. The records reach memory without that round trip; a store
+// fence before a chunk is queued makes them visible to the worker that takes
+// it under the queue's mutex.
+#if defined(__x86_64__)
+#define QV_STREAM_RECORDS 1
+#include <immintrin.h>
+#else
+#define QV_STREAM_RECORDS 0
+#endif
 
 namespace __qv {
 
@@ -28,8 +42,13 @@ constexpr size_t MAX_QUEUED_CHUNKS = 64;
 // that a worker faster than the program does not sleep and wake per chunk.
 constexpr size_t WAKE_BATCH = 8;
 
+// The two arrays the application thread writes per access; each of these
+// per-worker arrays starts on a cache line of its own and fills whole lines,
+// so no line holds both state the application thread writes and state a
+// worker writes.
 extern AccessInfo **tempAddrChunks; // chunk being filled, application thread
 extern int32_t *tempAddrCount;      // records in it, application thread
+extern WorkerIndex workerIndex;     // addr % NUM_WORKERS, set at start-up
 extern std::queue<QueuedChunk> *chunks; // guarded by addrChunkMutexes
 extern bool *addrChunkPresent;          // guarded by addrChunkMutexes
 extern bool *stop;                      // guarded by addrChunkMutexes
