@@ -68,7 +68,7 @@ inline void recordAccess(bool isRead, bool noDependence, LID lid, LID recLid,
   if (__builtin_expect(QV_DEBUG, 0))
     traceAccess(isRead, lid, addr);
 
-  int32_t W = workerIndex.of(addr);
+  int32_t W = static_cast<int32_t>(addr % NUM_WORKERS);
   // Loaded once: the record stores may alias the globals for the compiler.
   int32_t *Count = &tempAddrCount[W];
   int32_t N = *Count;

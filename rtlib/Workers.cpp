@@ -14,8 +14,6 @@
 #include "ShadowMemory.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
 namespace __qv {
 
@@ -29,30 +27,6 @@ pthread_cond_t *addrChunkPresentConds = nullptr;
 pthread_cond_t *addrChunkRoomConds = nullptr;
 pthread_t *workers = nullptr;
 pthread_mutex_t allDepsLock;
-WorkerIndex workerIndex;
-
-static constexpr size_t CACHE_LINE = 64;
-
-// An array of n value-initialised entries that starts on a cache line and
-// fills whole lines, so that it shares no line with any other allocation.
-template <typename T> static T *newLineArray(int32_t n) {
-  size_t Bytes = (sizeof(T) * static_cast<size_t>(n) + CACHE_LINE - 1) /
-                 CACHE_LINE * CACHE_LINE;
-  void *Mem = std::aligned_alloc(CACHE_LINE, Bytes);
-  if (!Mem)
-    throw std::bad_alloc();
-  T *Array = static_cast<T *>(Mem);
-  for (int32_t I = 0; I < n; ++I)
-    new (&Array[I]) T();
-  return Array;
-}
-
-template <typename T> static void deleteLineArray(T *&array, int32_t n) {
-  for (int32_t I = 0; I < n; ++I)
-    array[I].~T();
-  std::free(array);
-  array = nullptr;
-}
 
 static thread_local depMap *myMap = nullptr;
 
@@ -96,16 +70,15 @@ void handOverChunk(int32_t w) {
 }
 
 void initParallelization() {
-  workerIndex.init(NUM_WORKERS);
-  tempAddrChunks = newLineArray<AccessInfo *>(NUM_WORKERS);
-  tempAddrCount = newLineArray<int32_t>(NUM_WORKERS);
-  chunks = newLineArray<std::queue<QueuedChunk>>(NUM_WORKERS);
-  addrChunkPresent = newLineArray<bool>(NUM_WORKERS);
-  stop = newLineArray<bool>(NUM_WORKERS);
-  addrChunkMutexes = newLineArray<pthread_mutex_t>(NUM_WORKERS);
-  addrChunkPresentConds = newLineArray<pthread_cond_t>(NUM_WORKERS);
-  addrChunkRoomConds = newLineArray<pthread_cond_t>(NUM_WORKERS);
-  workers = newLineArray<pthread_t>(NUM_WORKERS);
+  tempAddrChunks = new AccessInfo *[NUM_WORKERS];
+  tempAddrCount = new int32_t[NUM_WORKERS];
+  chunks = new std::queue<QueuedChunk>[NUM_WORKERS];
+  addrChunkPresent = new bool[NUM_WORKERS];
+  stop = new bool[NUM_WORKERS];
+  addrChunkMutexes = new pthread_mutex_t[NUM_WORKERS];
+  addrChunkPresentConds = new pthread_cond_t[NUM_WORKERS];
+  addrChunkRoomConds = new pthread_cond_t[NUM_WORKERS];
+  workers = new pthread_t[NUM_WORKERS];
 
   pthread_attr_t Attr;
   pthread_attr_init(&Attr);
@@ -162,15 +135,24 @@ void finalizeParallelization() {
     delete[] tempAddrChunks[I]; // an empty chunk that was never queued
   }
   pthread_mutex_destroy(&allDepsLock);
-  deleteLineArray(chunks, NUM_WORKERS);
-  deleteLineArray(tempAddrCount, NUM_WORKERS);
-  deleteLineArray(tempAddrChunks, NUM_WORKERS);
-  deleteLineArray(addrChunkPresent, NUM_WORKERS);
-  deleteLineArray(stop, NUM_WORKERS);
-  deleteLineArray(addrChunkMutexes, NUM_WORKERS);
-  deleteLineArray(addrChunkPresentConds, NUM_WORKERS);
-  deleteLineArray(addrChunkRoomConds, NUM_WORKERS);
-  deleteLineArray(workers, NUM_WORKERS);
+  delete[] chunks;
+  delete[] tempAddrCount;
+  delete[] tempAddrChunks;
+  delete[] addrChunkPresent;
+  delete[] stop;
+  delete[] addrChunkMutexes;
+  delete[] addrChunkPresentConds;
+  delete[] addrChunkRoomConds;
+  delete[] workers;
+  chunks = nullptr;
+  tempAddrCount = nullptr;
+  tempAddrChunks = nullptr;
+  addrChunkPresent = nullptr;
+  stop = nullptr;
+  addrChunkMutexes = nullptr;
+  addrChunkPresentConds = nullptr;
+  addrChunkRoomConds = nullptr;
+  workers = nullptr;
   if (QV_DEBUG)
     debugLine("END: finalize parallelization... ");
 }

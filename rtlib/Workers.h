@@ -10,7 +10,6 @@
 #define QV_RTLIB_WORKERS_H
 
 #include "Types.h"
-#include "WorkerIndex.h"
 
 #include <pthread.h>
 #include <queue>
@@ -42,13 +41,8 @@ constexpr size_t MAX_QUEUED_CHUNKS = 64;
 // that a worker faster than the program does not sleep and wake per chunk.
 constexpr size_t WAKE_BATCH = 8;
 
-// The two arrays the application thread writes per access; each of these
-// per-worker arrays starts on a cache line of its own and fills whole lines,
-// so no line holds both state the application thread writes and state a
-// worker writes.
 extern AccessInfo **tempAddrChunks; // chunk being filled, application thread
 extern int32_t *tempAddrCount;      // records in it, application thread
-extern WorkerIndex workerIndex;     // addr % NUM_WORKERS, set at start-up
 extern std::queue<QueuedChunk> *chunks; // guarded by addrChunkMutexes
 extern bool *addrChunkPresent;          // guarded by addrChunkMutexes
 extern bool *stop;                      // guarded by addrChunkMutexes
