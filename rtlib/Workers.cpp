@@ -56,8 +56,7 @@ static void queueChunkLocked(int32_t w, AccessInfo *chunk, int32_t count) {
 #endif
   addrChunkPresent[w] = true;
   chunks[w].push(QueuedChunk(chunk, count));
-  if (chunks[w].size() >= WAKE_BATCH)
-    pthread_cond_signal(&addrChunkPresentConds[w]);
+  pthread_cond_signal(&addrChunkPresentConds[w]);
 }
 
 void handOverChunk(int32_t w) {

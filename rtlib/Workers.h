@@ -36,10 +36,6 @@ typedef std::pair<AccessInfo *, int32_t> QueuedChunk;
 // Chunks a worker's queue may hold; when it is full the application thread
 // waits for that worker, so memory stays bounded however far it runs ahead.
 constexpr size_t MAX_QUEUED_CHUNKS = 64;
-// A worker waits only once its queue is empty; it is woken when this many
-// chunks are queued again (or at the stop request), not for every chunk, so
-// that a worker faster than the program does not sleep and wake per chunk.
-constexpr size_t WAKE_BATCH = 8;
 
 extern AccessInfo **tempAddrChunks; // chunk being filled, application thread
 extern int32_t *tempAddrCount;      // records in it, application thread
