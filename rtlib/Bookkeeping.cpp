@@ -31,12 +31,12 @@ inline void addSaturating(int32_t &counter, int32_t amount) {
 using std::to_string;
 
 // "(level)Loop id" and the rest of the line.
-QV_COLD void traceLoop(int32_t level, int32_t loopID, const char *text) {
+QV_COLD void traceLoop(int32_t level, int32_t loopID, const std::string &text) {
   debugLine("(" + to_string(level) + ")Loop " + to_string(loopID) + text);
 }
 
 QV_COLD void traceIteration(const LoopTableEntry &Top) {
-  debugLine("(" + to_string(Top.funcLevel) + ")Loop " + to_string(Top.loopID) +
+  traceLoop(Top.funcLevel, Top.loopID,
             " iterates " + to_string(Top.count) + " times.");
 }
 
