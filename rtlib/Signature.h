@@ -60,7 +60,7 @@ public:
 
 private:
   uint8_t *mutableSlot(int64_t address) {
-    return data + static_cast<uint64_t>(slotIndex(address)) * slotBytes;
+    return const_cast<uint8_t *>(slot(address));
   }
   // Byte I of the slot: the last byte holds bits 0-7 of the value.
   uint8_t byteOf(int32_t value, int32_t I) const {
