@@ -24,7 +24,6 @@
 #include "llvm/Analysis/RegionInfo.h"
 #include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Instructions.h"
-#include "llvm/IR/IntrinsicInst.h"
 #include "llvm/IR/LegacyPassManager.h"
 #include "llvm/IR/Module.h"
 #include "llvm/InitializePasses.h"
@@ -338,10 +337,6 @@ std::optional<int> CUInstantiation::encodeLID(std::string Position) {
 // Module walk
 //===----------------------------------------------------------------------===//
 
-static bool isaCallOrInvoke(const Instruction *I) {
-  return (isa<CallInst>(I) && !isa<DbgDeclareInst>(I)) || isa<InvokeInst>(I);
-}
-
 void CUInstantiation::instrumentFunction(Function &F) {
   qvutil::determineFileID(F, fileID);
   bool IsMain = !F.isDeclaration() && F.getName() == "main";
@@ -357,7 +352,7 @@ void CUInstantiation::instrumentFunction(Function &F) {
         instrumentListedAccess(I, Lid, readLineToVarNameMap);
       } else if (isa<StoreInst>(I)) {
         instrumentListedAccess(I, Lid, writeLineToVarNameMap);
-      } else if (isaCallOrInvoke(I)) {
+      } else if (qvutil::isaCallOrInvoke(I)) {
         if (callLineToFNameMap.count(Lid))
           instrumentCall(I, Lid);
       } else if (isa<ReturnInst>(I) && IsMain) {

@@ -54,6 +54,10 @@ int getLID(llvm::Instruction *I, int &FileID);
 // Directory of the running executable, empty when it cannot be read.
 std::string get_exe_dir();
 
+// True when I is a call other than a debug declaration, or an invoke: the
+// instructions that the passes treat as call sites. False for null.
+bool isaCallOrInvoke(const llvm::Instruction *I);
+
 // Turns LLVM values into source-level variable names (a[i], s.f, *p), using
 // the member names that the module's debug information gives its structures.
 class VariableNameFinder {
