@@ -327,10 +327,7 @@ std::optional<int> CUInstantiation::encodeLID(std::string Position) {
   std::optional<int> Line = leadingInt(Pieces[1]);
   if (!File || !Line)
     return std::nullopt;
-  // 32-bit wrap-around instead of signed overflow, as getLID's layout has no
-  // masking either.
-  return static_cast<int>(static_cast<unsigned>(*File) * 16384u +
-                          static_cast<unsigned>(*Line));
+  return qvutil::packLID(*File, *Line);
 }
 
 //===----------------------------------------------------------------------===//

@@ -87,7 +87,7 @@ void determineFileID(Function &F, int &FileID) {
 
 // 32-bit wrap-around, no masking: a line of 16384 or more runs into the file
 // id, and large file ids run into the sign bit, as the LID layout defines.
-static int packLID(int FileID, unsigned Line) {
+int packLID(int FileID, unsigned Line) {
   return static_cast<int>((static_cast<uint32_t>(FileID) << 14) + Line);
 }
 

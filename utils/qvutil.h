@@ -46,6 +46,9 @@ int getFileID(std::string MappingPath, std::string SourcePath);
 // has no debug information or its resolved path is not listed.
 void determineFileID(llvm::Function &F, int &FileID);
 
+// (FileID << 14) + Line in 32-bit wrap-around arithmetic, without masking.
+int packLID(int FileID, unsigned Line);
+
 // LID of I: (FileID << 14) + line, 0 without a source position. With FileID 0
 // the instruction's own debug path is looked up and the id found is written
 // back into FileID; -1 when that lookup fails.
