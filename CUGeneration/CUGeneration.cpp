@@ -452,15 +452,12 @@ void CUGeneration::createCallNodes(BasicBlock *BB, BlockCUMap &blockCUs) {
 
     Node_struct *CallNode = newTreeNode(CALL);
     int LID = qvutil::getLID(Call, fileID);
+    CallNode->name = qvutil::calleeName(Call);
     if (Function *Callee = Call->getCalledFunction()) {
-      CallNode->name = Callee->getName().str();
       appendArguments(CallNode, *Callee);
       if (isRecursive(*Callee, CG))
         CallNode->recursiveFunctionCall =
             CallNode->name + " " + lineText(LID) + ",";
-    } else {
-      CallNode->name =
-          Call->getCalledOperand()->stripPointerCasts()->getName().str();
     }
 
     for (CU_struct *Unit : BlockUnits) {

@@ -62,6 +62,12 @@ std::string determineVariableName(Instruction *I) {
   return determineVariableName(I, IsGlobal);
 }
 
+std::string calleeName(const CallBase *Call) {
+  if (Function *Callee = Call->getCalledFunction())
+    return Callee->getName().str();
+  return Call->getCalledOperand()->stripPointerCasts()->getName().str();
+}
+
 std::string determineVariableType(Instruction *I) {
   Value *Address = addressOperand(I);
   std::string Prefix;

@@ -11,6 +11,7 @@
 #include <string>
 
 namespace llvm {
+class CallBase;
 class Instruction;
 class PointerType;
 class Type;
@@ -29,6 +30,11 @@ std::string determineVariableName(llvm::Instruction *I);
 // Printed LLVM type of I's address, prefixed "STRUCT," for a member access
 // and "ARRAY," for an element of an array.
 std::string determineVariableType(llvm::Instruction *I);
+
+// Name of the function that Call calls, or of the called value after pointer
+// casts when no function is known (empty for an unnamed value). Both unit
+// passes name calls by it, so a pair file's function names match.
+std::string calleeName(const llvm::CallBase *Call);
 
 // T as LLVM prints it in the textual IR syntax (i32*, %struct.S*).
 std::string typeText(llvm::Type *T);

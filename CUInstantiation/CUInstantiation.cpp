@@ -402,10 +402,7 @@ int CUInstantiation::isLastCall(int Lid, std::string Name, int PairId) {
 }
 
 std::string CUInstantiation::getFunctionName(Instruction *I) {
-  auto *Call = cast<CallBase>(I);
-  if (Function *Callee = Call->getCalledFunction())
-    return Callee->getName().str();
-  return Call->getCalledOperand()->stripPointerCasts()->getName().str();
+  return qvutil::calleeName(cast<CallBase>(I));
 }
 
 std::string CUInstantiation::determineVariableName(Instruction *I) {
