@@ -197,12 +197,6 @@ struct Quorvex : public FunctionPass {
     qvLoopExit = declare("__qv_loop_exit", {int32Ty, int32Ty});
   }
 
-  bool isaCallOrInvoke(Instruction *I) {
-    if (!I)
-      return false;
-    return (isa<CallInst>(I) && !isa<DbgDeclareInst>(I)) || isa<InvokeInst>(I);
-  }
-
   Constant *int32(int Value) { return ConstantInt::get(int32Ty, Value, true); }
 
   int lidOf(Instruction *I) { return qvutil::getLID(I, fileID); }
@@ -337,7 +331,7 @@ struct Quorvex : public FunctionPass {
         instrumentLoad(L);
       else if (auto *S = dyn_cast<StoreInst>(I))
         instrumentStore(S);
-      else if (isaCallOrInvoke(I))
+      else if (qvutil::isaCallOrInvoke(I))
         instrumentCall(cast<CallBase>(I));
       else if (auto *R = dyn_cast<ReturnInst>(I))
         instrumentReturn(R);
