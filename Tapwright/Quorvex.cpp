@@ -197,6 +197,8 @@ struct Quorvex : public FunctionPass {
     qvLoopExit = declare("__qv_loop_exit", {int32Ty, int32Ty});
   }
 
+  bool isaCallOrInvoke(Instruction *I) { return qvutil::isaCallOrInvoke(I); }
+
   Constant *int32(int Value) { return ConstantInt::get(int32Ty, Value, true); }
 
   int lidOf(Instruction *I) { return qvutil::getLID(I, fileID); }
@@ -331,7 +333,7 @@ struct Quorvex : public FunctionPass {
         instrumentLoad(L);
       else if (auto *S = dyn_cast<StoreInst>(I))
         instrumentStore(S);
-      else if (qvutil::isaCallOrInvoke(I))
+      else if (isaCallOrInvoke(I))
         instrumentCall(cast<CallBase>(I));
       else if (auto *R = dyn_cast<ReturnInst>(I))
         instrumentReturn(R);
