@@ -12,6 +12,7 @@ static struct S sg;
 int GA[4][4];
 struct Bits { int x : 3; int y : 5; int z; int w; };
 struct Gap { int p : 3; int q : 5; int c; int : 4; int x : 4; int z; };
+struct Two { int a : 3; int b : 5; int c; int d : 3; int e : 5; };
 struct Packed { char c; int f : 4; int g : 12; int h; int k; };
 struct Empty {};
 struct OnEmpty { struct Empty e; int q; };
@@ -97,6 +98,11 @@ int main(int argc, char **argv) {
   // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=gap.x{{$}}
   gap.z = 3;
   // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=gap.z{{$}}
+  // d and e share the storage field at IR index 3, which is d's position
+  // but not e's: the first bit field of the unit names it.
+  struct Two two;
+  two.e = 1;
+  // CHECK: store {{.*}} 1:[[#@LINE-1]] file=1 name=two.d{{$}}
   // f and g share one storage field, named after f; a padding field
   // follows it.
   struct Packed pk;

@@ -21,7 +21,8 @@ TEST(GraphTest, NewGraphIsEmpty) {
   EXPECT_EQ(G.getNodeIndex(7), -1);
   // Queries of a missing item create nothing.
   EXPECT_TRUE(G.getNodes().empty());
-  EXPECT_EQ(G.addNode(9), G.getNode(9));
+  auto *Added = G.addNode(9);
+  EXPECT_EQ(Added, G.getNode(9));
   EXPECT_EQ(G.getNodeIndex(9), 0);
 }
 

@@ -61,6 +61,22 @@ TEST(Signature, MostSignificantByteFirstAndCutToWidth) {
   }
 }
 
+TEST(Signature, NeighbouringSlotsKeepTheirOwnValues) {
+  for (int32_t Width : {8, 16, 24, 32}) {
+    Signature Sig(Width, 1000, 2);
+    int64_t A = 0x5000;
+    int64_t B = A + 1;
+    while (Sig.slotIndex(B) != Sig.slotIndex(A) + 1)
+      ++B;
+    // Values that fit every width, so both read back whole.
+    Sig.insert(A, 0x5a);
+    Sig.insert(B, 0xa5);
+    EXPECT_EQ(Sig.membershipCheck(A), 0x5a) << "width " << Width;
+    EXPECT_EQ(Sig.membershipCheck(B), 0xa5) << "width " << Width;
+    EXPECT_EQ(Sig.slot(B) - Sig.slot(A), Width / 8) << "width " << Width;
+  }
+}
+
 TEST(Signature, InsertUpdateRemove) {
   Signature Sig(24, 270000, 2);
   EXPECT_EQ(Sig.membershipCheck(1234), 0);
