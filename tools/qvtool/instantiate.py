@@ -42,8 +42,7 @@ def instantiate(opts):
         raise pipeline.PipelineError("pair file not found: %s" % opts.pairs)
     callbacks = pipeline.built_file(CALLBACK_LIB, "stand-in callback library")
 
-    out = Path(opts.outdir).resolve()
-    out.mkdir(parents=True, exist_ok=True)
+    out = pipeline.output_folder(opts.outdir)
     module = pipeline.build_module(opts.sources, out, opts.include, opts.define)
     mapping = pipeline.file_mapping(opts.sources, out, opts.file_mapping)
     instrumented = out / "instantiated.bc"

@@ -16,9 +16,11 @@ Typical use (see profile.py):
     run_program(exe, opts.program_args)
 """
 import argparse
+import errno
 import os
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 # Flags with which every source is compiled to bitcode.
@@ -69,6 +71,23 @@ def plugin(name):
 def probelib():
     """Path of the runtime library libProbelib.a."""
     return built_file("lib/libProbelib.a", "runtime library Probelib")
+
+
+def output_folder(outdir):
+    """The output folder outdir, resolved and created; raises PipelineError
+    when it cannot be created or written."""
+    path = Path(outdir).resolve()
+    try:
+        path.mkdir(parents=True, exist_ok=True)
+        # An existing folder passes mkdir; only a write shows it can be used.
+        tempfile.TemporaryFile(dir=path).close()
+    except FileExistsError:
+        raise PipelineError("cannot use %s as the output folder: %s"
+                            % (outdir, os.strerror(errno.ENOTDIR)))
+    except OSError as err:
+        raise PipelineError("cannot use %s as the output folder: %s"
+                            % (outdir, err.strerror or err))
+    return path
 
 
 def is_cxx(source):

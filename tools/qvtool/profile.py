@@ -58,7 +58,7 @@ def profile(opts):
     """Builds and runs the profiled program and prints the path of its
     dependence file; returns that path. Raises PipelineError when the run
     fails or does not complete the file."""
-    outdir = Path(opts.outdir).resolve()
+    outdir = pipeline.output_folder(opts.outdir)
     exe = build_profiled(opts, outdir)
     deps = dependence_file(exe)
     # A file left by an earlier run must not pass for this run's result.

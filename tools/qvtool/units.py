@@ -13,8 +13,6 @@ leaves there:
 The pass appends to Data.xml and OriginalVariables.txt and continues the
 counter, so a second run into the same folder adds to the files of the first.
 """
-from pathlib import Path
-
 from . import pipeline
 
 OUTPUT_FILES = ("Data.xml", "OriginalVariables.txt", "QV_CUIDCounter.txt")
@@ -31,8 +29,7 @@ def main(argv):
 
 
 def describe(opts):
-    out = Path(opts.outdir).resolve()
-    out.mkdir(parents=True, exist_ok=True)
+    out = pipeline.output_folder(opts.outdir)
     existing = [name for name in OUTPUT_FILES[:2] if (out / name).exists()]
 
     module = pipeline.build_module(opts.sources, out, opts.include, opts.define)
