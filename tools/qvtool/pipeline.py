@@ -307,7 +307,8 @@ def take_build_options(parser, argv, links):
                 rest.append(arg)
             else:
                 link_flags.append(arg)
-        elif arg.startswith("-std=") or (arg[:2] in ("-f", "-m", "-W") and len(arg) > 2):
+        elif (arg == "-O0" or arg.startswith("-std=")
+              or (arg[:2] in ("-f", "-m", "-W") and len(arg) > 2)):
             compile_flags.append(arg)
         else:
             rest.append(arg)
