@@ -303,10 +303,8 @@ def take_build_options(parser, argv, links):
             else:
                 compile_flags.append(option + value)
         elif arg.startswith("-Wl,"):
-            if not links:
-                rest.append(arg)
-            else:
-                link_flags.append(arg)
+            # A command that does not link leaves it to the parser, which refuses it.
+            (link_flags if links else rest).append(arg)
         elif (arg == "-O0" or arg.startswith("-std=")
               or (arg[:2] in ("-f", "-m", "-W") and len(arg) > 2)):
             compile_flags.append(arg)
