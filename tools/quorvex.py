@@ -10,6 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from qvtool import pipeline  # noqa: E402
+
 COMMANDS = {
     # command: (module in qvtool, one-line help)
     "demo": ("demo", "profile the bundled example and print its dependence file (default)"),
@@ -25,6 +27,11 @@ def usage(out=sys.stdout):
     out.write("  %-12s %s\n" % ("build", "install what is missing, configure and build"))
     for name, (_, text) in COMMANDS.items():
         out.write("  %-12s %s\n" % (name, text))
+    out.write("\noptions of profile, units and instantiate (more: quorvex COMMAND -h):\n")
+    out.write("  %-20s %s\n" % ("-o DIR", "output folder"))
+    out.write("  %-20s %s\n" % ("--file-mapping FILE", "file ids from FILE, not the sources numbered from 1"))
+    out.write("\n" + pipeline.build_options_help())
+    out.write("\nunits takes the compile options only.\n")
 
 
 def main(argv):
