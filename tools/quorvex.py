@@ -45,13 +45,7 @@ def main(argv):
         sys.stderr.write("quorvex: unknown command '%s'\n" % name)
         usage(sys.stderr)
         return 2
-    try:
-        module = importlib.import_module("qvtool." + COMMANDS[name][0])
-    except ModuleNotFoundError as err:
-        if err.name == "qvtool." + COMMANDS[name][0]:
-            sys.stderr.write("quorvex: command '%s' is not available in this build\n" % name)
-            return 2
-        raise
+    module = importlib.import_module("qvtool." + COMMANDS[name][0])
     return module.main(argv[1:])
 
 
