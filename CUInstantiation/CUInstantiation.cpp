@@ -17,6 +17,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "CUInstantiation.h"
 #include "VariableNaming.h"
 #include "qvutil.h"
 
@@ -24,7 +25,6 @@
 #include "llvm/Analysis/RegionInfo.h"
 #include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Instructions.h"
-#include "llvm/IR/LegacyPassManager.h"
 #include "llvm/IR/Module.h"
 #include "llvm/InitializePasses.h"
 #include "llvm/Pass.h"
@@ -32,7 +32,6 @@
 #include "llvm/Support/ErrorHandling.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/raw_ostream.h"
-#include "llvm/Transforms/IPO/PassManagerBuilder.h"
 #include "llvm/Transforms/Utils/BasicBlockUtils.h"
 
 #include <cerrno>
@@ -493,19 +492,7 @@ ModulePass *createUnitwatch() {
   return new CUInstantiation();
 }
 
-static void loadPass(const PassManagerBuilder &,
-                     legacy::PassManagerBase &PM) {
-  PM.add(new LoopInfoWrapperPass());
-  PM.add(new CUInstantiation());
-}
-
-static RegisterPass<CUInstantiation>
-    X("CUInstantiation",
-      "CUInstantiation: determine computation units instances that can run "
-      "in parallel.",
-      false, false);
-
-static RegisterStandardPasses
-    CUGenerationLoader_Ox(PassManagerBuilder::EP_OptimizerLast, loadPass);
-static RegisterStandardPasses
-    CUGenerationLoader_O0(PassManagerBuilder::EP_EnabledOnOptLevel0, loadPass);
+INITIALIZE_PASS(CUInstantiation, "CUInstantiation",
+                "CUInstantiation: determine computation units instances that "
+                "can run in parallel.",
+                false, false)

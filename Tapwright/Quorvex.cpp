@@ -27,14 +27,12 @@
 #include "llvm/IR/InstrTypes.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/IntrinsicInst.h"
-#include "llvm/IR/LegacyPassManager.h"
 #include "llvm/IR/Module.h"
 #include "llvm/InitializePasses.h"
 #include "llvm/Pass.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/Signals.h"
 #include "llvm/Support/raw_ostream.h"
-#include "llvm/Transforms/IPO/PassManagerBuilder.h"
 
 #include <cstdlib>
 #include <map>
@@ -450,18 +448,11 @@ struct Quorvex : public FunctionPass {
 
 char Quorvex::ID = 0;
 
-static RegisterPass<Quorvex> X("Quorvex", "Quorvex: finding potential parallelism.",
-                               false, false);
-
-static void loadPass(const PassManagerBuilder &, legacy::PassManagerBase &PM) {
-  PM.add(new LoopInfoWrapperPass());
-  PM.add(new Quorvex());
-}
-
-static RegisterStandardPasses QuorvexLoader_Ox(PassManagerBuilder::EP_OptimizerLast,
-                                               loadPass);
-static RegisterStandardPasses
-    QuorvexLoader_O0(PassManagerBuilder::EP_EnabledOnOptLevel0, loadPass);
+INITIALIZE_PASS_BEGIN(Quorvex, "Quorvex",
+                      "Quorvex: finding potential parallelism.", false, false)
+INITIALIZE_PASS_DEPENDENCY(LoopInfoWrapperPass)
+INITIALIZE_PASS_END(Quorvex, "Quorvex",
+                    "Quorvex: finding potential parallelism.", false, false)
 
 FunctionPass *createQuorvexPass() {
   initializeLoopInfoWrapperPassPass(*PassRegistry::getPassRegistry());

@@ -12,6 +12,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "Trimwell.h"
 #include "Flowmesh.h"
 #include "Linkweave.h"
 #include "SourceLine.h"
@@ -416,8 +417,7 @@ void Trimwell::embedTable(Module &M) {
   }
 }
 
-static RegisterPass<Trimwell>
-    X("trimwell",
-      "Run the quorvex instrumentation omission analysis. Removes omittable "
-      "store/load instrumentation calls",
-      false, false);
+INITIALIZE_PASS(Trimwell, "trimwell",
+                "Run the quorvex instrumentation omission analysis. Removes "
+                "omittable store/load instrumentation calls",
+                false, false)

@@ -1,12 +1,16 @@
 //===- qvutil.h - Line identifiers, file ids and variable names -*- C++ -*-===//
 //
-// Helpers shared by every Quorvex pass: the LID encoding of a source position,
-// the file ids read from the file-id mapping named by -fm-path, and the finder
-// that turns an LLVM value into the source-level name of the accessed variable.
+// Helpers shared by every Quorvex pass: the LID of a source position (laid
+// out as quorvex/LID.h defines), the file ids read from the file-id mapping
+// named by -fm-path, and the finder that turns an LLVM value into the
+// source-level name of the accessed variable.
 //
 //===----------------------------------------------------------------------===//
 #ifndef QUORVEX_UTILS_QVUTIL_H
 #define QUORVEX_UTILS_QVUTIL_H
+
+#include "quorvex/ExePath.h" // get_exe_dir
+#include "quorvex/LID.h"     // packLID, decodeLID
 
 #include "llvm/IR/DataLayout.h"
 #include "llvm/Support/CommandLine.h"
@@ -46,16 +50,10 @@ int getFileID(std::string MappingPath, std::string SourcePath);
 // has no debug information or its resolved path is not listed.
 void determineFileID(llvm::Function &F, int &FileID);
 
-// (FileID << 14) + Line in 32-bit wrap-around arithmetic, without masking.
-int packLID(int FileID, unsigned Line);
-
 // LID of I: (FileID << 14) + line, 0 without a source position. With FileID 0
 // the instruction's own debug path is looked up and the id found is written
 // back into FileID; -1 when that lookup fails.
 int getLID(llvm::Instruction *I, int &FileID);
-
-// Directory of the running executable, empty when it cannot be read.
-std::string get_exe_dir();
 
 // True when I is a call other than a debug declaration, or an invoke: the
 // instructions that the passes treat as call sites. False for null.
