@@ -29,7 +29,6 @@
 #include "llvm/InitializePasses.h"
 #include "llvm/Pass.h"
 #include "llvm/Support/CommandLine.h"
-#include "llvm/Support/ErrorHandling.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/raw_ostream.h"
 #include "llvm/Transforms/Utils/BasicBlockUtils.h"
@@ -176,9 +175,8 @@ Function *CUInstantiation::declareCallback(StringRef Name, Type *Result,
   // cannot be called with the callback's arguments.
   auto *F = dyn_cast<Function>(Callee.getCallee());
   if (!F)
-    report_fatal_error("CUInstantiation: " + Name +
-                           " already exists with another type",
-                       false);
+    qvutil::stopOnBadInput("CUInstantiation: " + Name +
+                           " already exists with another type");
   return F;
 }
 
@@ -197,8 +195,7 @@ void CUInstantiation::setupCallbacks() {
 
 bool CUInstantiation::runOnModule(Module &M) {
   if (InputFilename.empty()) {
-    errs() << "Input file name empty\n";
-    exit(0);
+    qvutil::stopOnBadInput("Input file name empty");
   }
   readLineNumberPairs(InputFilename.c_str());
   // In a pipeline, passes that ran after every doInitialization may have
@@ -220,8 +217,7 @@ void CUInstantiation::readLineNumberPairs(const char *Path) {
   std::ifstream File(Path);
   // A directory opens as a stream but reads as an empty pair file.
   if (!File || sys::fs::is_directory(Path)) {
-    errs() << "Unable to open the input file\n";
-    exit(0);
+    qvutil::stopOnBadInput("Unable to open the input file");
   }
 
   std::string Line;
@@ -426,9 +422,8 @@ void CUInstantiation::insertInitializeInst(Function &F) {
     CallInst::Create(initializeFunc, {createString(&I, PairIds)}, "", &I);
     return;
   }
-  report_fatal_error("Function entry is not instrumented because LID are all "
-                     "invalid for the entry block.",
-                     false);
+  qvutil::stopOnBadInput("Function entry is not instrumented because LID are "
+                         "all invalid for the entry block.");
 }
 
 void CUInstantiation::insertFinalizeInst(Instruction *I) {

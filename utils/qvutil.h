@@ -25,6 +25,7 @@ class Function;
 class Instruction;
 class Module;
 class StructType;
+class Twine;
 class Value;
 } // namespace llvm
 
@@ -54,6 +55,12 @@ void determineFileID(llvm::Function &F, int &FileID);
 // the instruction's own debug path is looked up and the id found is written
 // back into FileID; -1 when that lookup fails.
 int getLID(llvm::Instruction *I, int &FileID);
+
+// Stops the optimizer on input that the pass cannot handle: prints
+// "LLVM ERROR: <Message>" to the error stream, removes the optimizer's
+// unfinished output and ends the process with status 1, without the crash
+// report of report_fatal_error.
+[[noreturn]] void stopOnBadInput(const llvm::Twine &Message);
 
 // True when I is a call other than a debug declaration, or an invoke: the
 // instructions that the passes treat as call sites. False for null.

@@ -3,8 +3,9 @@
 // A LID packs a source-file id and a line into one 32-bit int: the line in
 // the low QV_LID_LINE_BITS bits, the file id above, added without masking
 // (a line above QV_LID_LINE_MASK runs into the file-id bits, a large file id
-// into the sign bit). 0 means no source position. The passes encode, the
-// runtime decodes; both, and the tests, take the layout from here. Usable
+// into the sign bit). 0 means no source position. The passes encode with
+// packLID; the runtime writes the text form decodeLID gives, and the
+// unit-generation pass its own unsigned one from the same constants. Usable
 // from C (the macros) and C++ (the functions); needs no LLVM.
 //
 //===----------------------------------------------------------------------===*/
