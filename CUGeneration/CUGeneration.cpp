@@ -26,11 +26,9 @@
 #include "llvm/IR/Function.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/IntrinsicInst.h"
-#include "llvm/IR/LegacyPassManager.h"
 #include "llvm/IR/Module.h"
 #include "llvm/InitializePasses.h"
 #include "llvm/Pass.h"
-#include "llvm/Transforms/IPO/PassManagerBuilder.h"
 
 #include <cstdint>
 #include <fstream>
@@ -124,7 +122,8 @@ std::string lineText(int LID) {
   if (LID == 0)
     return "*";
   uint32_t Value = static_cast<uint32_t>(LID);
-  return std::to_string(Value >> 14) + ":" + std::to_string(Value & 0x3fff);
+  return std::to_string(Value >> qvutil::LIDLineBits) + ":" +
+         std::to_string(Value & qvutil::LIDLineMask);
 }
 
 class CUGeneration : public FunctionPass {
@@ -728,17 +727,5 @@ FunctionPass *createUnitforge() {
   return new CUGeneration();
 }
 
-static void loadPass(const PassManagerBuilder &, legacy::PassManagerBase &PM) {
-  PM.add(new LoopInfoWrapperPass());
-  PM.add(new RegionInfoPass());
-  PM.add(new CUGeneration());
-}
-
-static RegisterPass<CUGeneration>
-    X("CUGeneration", "CUGeneration: determine computation units.", false,
-      false);
-
-static RegisterStandardPasses
-    CUGenerationLoader_Ox(PassManagerBuilder::EP_OptimizerLast, loadPass);
-static RegisterStandardPasses
-    CUGenerationLoader_O0(PassManagerBuilder::EP_EnabledOnOptLevel0, loadPass);
+INITIALIZE_PASS(CUGeneration, "CUGeneration",
+                "CUGeneration: determine computation units.", false, false)

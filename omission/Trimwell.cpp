@@ -12,6 +12,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "Trimwell.h"
 #include "Flowmesh.h"
 #include "Linkweave.h"
 #include "SourceLine.h"
@@ -269,7 +270,9 @@ void Trimwell::classifyDependences(Linkweave &DG, DominatorTree &DT,
     State.omittableInstructions.insert(Earlier);
   }
 
-  // Stores and allocas of local values that take part in no dependence.
+  // Stores of local values that take part in no dependence. An alloca's
+  // operand 0 is its size operand, never a local value, so an alloca
+  // without dependences keeps its call.
   for (Node<Instruction *> *N : DG.getNodes()) {
     Instruction *I = N->getItem();
     if (isa<LoadInst>(I))
@@ -416,8 +419,7 @@ void Trimwell::embedTable(Module &M) {
   }
 }
 
-static RegisterPass<Trimwell>
-    X("trimwell",
-      "Run the quorvex instrumentation omission analysis. Removes omittable "
-      "store/load instrumentation calls",
-      false, false);
+INITIALIZE_PASS(Trimwell, "trimwell",
+                "Run the quorvex instrumentation omission analysis. Removes "
+                "omittable store/load instrumentation calls",
+                false, false)

@@ -8,6 +8,8 @@
 
 #include "Runtime.h"
 
+#include "quorvex/ExePath.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>

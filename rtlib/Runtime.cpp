@@ -4,6 +4,8 @@
 #include "Signature.h"
 #include "Workers.h"
 
+#include "quorvex/ExePath.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -59,12 +61,10 @@ void startupFailure(const char *msg) {
 }
 
 static void openDependenceFile() {
-  char Path[4096];
-  ssize_t Len = readlink("/proc/self/exe", Path, sizeof(Path) - 1);
+  std::string Path;
   out = new std::ofstream();
-  if (Len >= 0)
-    out->open(std::string(Path, Len) + "_dep.txt",
-              std::ios::out | std::ios::trunc);
+  if (qvutil::readExePath(Path))
+    out->open(Path + "_dep.txt", std::ios::out | std::ios::trunc);
   else
     out->open("Output.txt", std::ios::out | std::ios::trunc);
   if (!out->is_open())

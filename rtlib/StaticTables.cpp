@@ -7,8 +7,9 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "StaticTables.h"
 #include "Runtime.h"
+
+#include "quorvex/qv_interface.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,13 +1,12 @@
 //===- LineID.cpp - Line identifiers and source-file ids ------------------===//
 //
-// A LID packs a source-file id and a line into one int: (file id << 14) +
-// line, without masking. File ids come from the file-id mapping named by
-// -fm-path; the mapping is re-read at every lookup and never cached.
+// A LID packs a source-file id and a line into one int, as quorvex/LID.h
+// lays it out. File ids come from the file-id mapping named by -fm-path; the
+// mapping is re-read at every lookup and never cached.
 //
 //===----------------------------------------------------------------------===//
 
 #include "qvutil.h"
-#include "ExeDir.h"
 
 #include "llvm/IR/DebugInfoMetadata.h"
 #include "llvm/IR/Function.h"
@@ -16,7 +15,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using namespace llvm;
 
@@ -85,12 +83,6 @@ void determineFileID(Function &F, int &FileID) {
   free(Resolved);
 }
 
-// 32-bit wrap-around, no masking: a line of 16384 or more runs into the file
-// id, and large file ids run into the sign bit, as the LID layout defines.
-int packLID(int FileID, unsigned Line) {
-  return static_cast<int>((static_cast<uint32_t>(FileID) << 14) + Line);
-}
-
 int getLID(Instruction *I, int &FileID) {
   const DebugLoc &Loc = I->getDebugLoc();
   unsigned Line;
@@ -124,22 +116,6 @@ int getLID(Instruction *I, int &FileID) {
   if (FileID == 0)
     return -1;
   return packLID(FileID, Line);
-}
-
-std::string exeDirOf(const std::string &ExePath) {
-  size_t Slash = ExePath.rfind('/');
-  if (Slash == std::string::npos)
-    return ExePath;
-  return ExePath.substr(0, Slash);
-}
-
-std::string get_exe_dir() {
-  char Buffer[1024];
-  ssize_t Length = readlink("/proc/self/exe", Buffer, sizeof(Buffer) - 1);
-  if (Length == -1)
-    return "";
-  Buffer[Length] = '\0';
-  return exeDirOf(Buffer);
 }
 
 } // namespace qvutil

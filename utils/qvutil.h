@@ -1,12 +1,16 @@
 //===- qvutil.h - Line identifiers, file ids and variable names -*- C++ -*-===//
 //
-// Helpers shared by every Quorvex pass: the LID encoding of a source position,
-// the file ids read from the file-id mapping named by -fm-path, and the finder
-// that turns an LLVM value into the source-level name of the accessed variable.
+// Helpers shared by every Quorvex pass: the LID of a source position (laid
+// out as quorvex/LID.h defines), the file ids read from the file-id mapping
+// named by -fm-path, and the finder that turns an LLVM value into the
+// source-level name of the accessed variable.
 //
 //===----------------------------------------------------------------------===//
 #ifndef QUORVEX_UTILS_QVUTIL_H
 #define QUORVEX_UTILS_QVUTIL_H
+
+#include "quorvex/ExePath.h" // get_exe_dir
+#include "quorvex/LID.h"     // packLID, decodeLID
 
 #include "llvm/IR/DataLayout.h"
 #include "llvm/Support/CommandLine.h"
@@ -21,6 +25,7 @@ class Function;
 class Instruction;
 class Module;
 class StructType;
+class Twine;
 class Value;
 } // namespace llvm
 
@@ -46,16 +51,16 @@ int getFileID(std::string MappingPath, std::string SourcePath);
 // has no debug information or its resolved path is not listed.
 void determineFileID(llvm::Function &F, int &FileID);
 
-// (FileID << 14) + Line in 32-bit wrap-around arithmetic, without masking.
-int packLID(int FileID, unsigned Line);
-
 // LID of I: (FileID << 14) + line, 0 without a source position. With FileID 0
 // the instruction's own debug path is looked up and the id found is written
 // back into FileID; -1 when that lookup fails.
 int getLID(llvm::Instruction *I, int &FileID);
 
-// Directory of the running executable, empty when it cannot be read.
-std::string get_exe_dir();
+// Stops the optimizer on input that the pass cannot handle: prints
+// "LLVM ERROR: <Message>" to the error stream, removes the optimizer's
+// unfinished output and ends the process with status 1, without the crash
+// report of report_fatal_error.
+[[noreturn]] void stopOnBadInput(const llvm::Twine &Message);
 
 // True when I is a call other than a debug declaration, or an invoke: the
 // instructions that the passes treat as call sites. False for null.

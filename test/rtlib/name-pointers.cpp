@@ -2,7 +2,7 @@
 // lines with two name strings are two Deps in allDeps, and a repeated one is
 // held once. The text set of the file then collapses the two equal texts.
 // RUN: rm -rf %t.dir && mkdir -p %t.dir
-// RUN: %clangxx %sanflags -g -O0 -I %S/Inputs -I %rtinclude %s %rtlink -o %t.dir/names
+// RUN: %clangxx %sanflags -g -O0 -I %S/Inputs -I %rtinclude -I %qvinclude %s %rtlink -o %t.dir/names
 // RUN: %t.dir/names | FileCheck %s
 
 #include "Runtime.h"
