@@ -4,9 +4,11 @@
 #include "Signature.h"
 #include "Workers.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <unistd.h>
 
 int32_t SIG_ELEM_BIT = 24;
@@ -42,6 +44,10 @@ void checkFailed(const char *file, int line, const char *func, const char *cond,
   std::abort();
 }
 
+static const char *const OutOfMemory =
+    "Cannot allocate the runtime's memory: CHUNK_SIZE, NUM_WORKERS or the "
+    "signature (SIG_NUM_ELEM, SIG_ELEM_BIT) may be too large.";
+
 void writeLine(const std::string &line) {
   *out << line << '\n';
   out->flush();
@@ -56,6 +62,21 @@ void debugLine(const std::string &line) {
 void startupFailure(const char *msg) {
   std::cerr << msg << std::endl;
   std::exit(EXIT_FAILURE);
+}
+
+// On a worker thread exit is no way out: it would run the exit handlers,
+// whose finalisation joins this very worker, and the program's destructors
+// while the application thread runs on. The first failing worker reports
+// and ends the process; any other waits for that end.
+void workerAllocationFailure() {
+  static std::atomic<bool> Reported(false);
+  if (!Reported.exchange(true)) {
+    std::string Text = std::string(OutOfMemory) + "\n";
+    std::fwrite(Text.data(), 1, Text.size(), stderr);
+    _exit(EXIT_FAILURE);
+  }
+  for (;;)
+    pause();
 }
 
 static void openDependenceFile() {
@@ -80,18 +101,24 @@ void initializeRuntime(LID lid) {
             Signature::geometryError(SIG_ELEM_BIT, SIG_NUM_ELEM))
       startupFailure(Error);
 
-  loopStack = new std::stack<LoopTableEntry>();
-  loops = new std::unordered_map<LID, LoopRecord *>();
-  beginFuncs = new std::unordered_map<LID, std::set<LID> *>();
-  endFuncs = new std::set<LID>();
-  allDeps = new depMap();
-  outPutDeps = new std::unordered_map<std::string, std::set<std::string>>();
-  bbList = new std::set<int32_t>();
-  openDependenceFile();
+  // The settings size the chunks and the per-worker arrays; a size that
+  // cannot be allocated ends the run here, before anything is analysed.
+  try {
+    loopStack = new std::stack<LoopTableEntry>();
+    loops = new std::unordered_map<LID, LoopRecord *>();
+    beginFuncs = new std::unordered_map<LID, std::set<LID> *>();
+    endFuncs = new std::set<LID>();
+    allDeps = new depMap();
+    outPutDeps = new std::unordered_map<std::string, std::set<std::string>>();
+    bbList = new std::set<int32_t>();
+    openDependenceFile();
 
-  if (QV_DEBUG)
-    debugLine("QV initialized at LID " + std::to_string(lid));
-  initParallelization();
+    if (QV_DEBUG)
+      debugLine("QV initialized at LID " + std::to_string(lid));
+    initParallelization();
+  } catch (const std::bad_alloc &) {
+    startupFailure(OutOfMemory);
+  }
   qvInited = true;
 }
 
