@@ -48,6 +48,9 @@ static const char *const OutOfMemory =
     "Cannot allocate the runtime's memory: CHUNK_SIZE, NUM_WORKERS or the "
     "signature (SIG_NUM_ELEM, SIG_ELEM_BIT) may be too large.";
 
+// The process that started the runtime.
+static pid_t runtimePid = 0;
+
 void writeLine(const std::string &line) {
   *out << line << '\n';
   out->flush();
@@ -77,6 +80,21 @@ void workerAllocationFailure() {
   }
   for (;;)
     pause();
+}
+
+// A program can reach exit where no __qv_finalize was placed before it:
+// through a function pointer, from code that was not instrumented, from a
+// signal handler. The file is then completed here, once, ending at the last
+// line the runtime saw: the call site that is still pending (the call that
+// left), else the last access or function exit. Registered at start-up, so
+// it runs before the destructors of objects constructed earlier (the
+// standard streams among them) and after the exit handlers and destructors
+// registered by the program later. A forked child has none of the workers
+// and must leave the parent's file alone.
+static void finalizeAtExit() {
+  if (!qvInited || targetTerminated || getpid() != runtimePid)
+    return;
+  __qv_finalize(lastCallOrInvoke != 0 ? lastCallOrInvoke : lastProcessedLine);
 }
 
 static void openDependenceFile() {
@@ -115,6 +133,9 @@ void initializeRuntime(LID lid) {
 
     if (QV_DEBUG)
       debugLine("QV initialized at LID " + std::to_string(lid));
+    runtimePid = getpid();
+    if (std::atexit(finalizeAtExit) != 0)
+      throw std::bad_alloc();
     initParallelization();
   } catch (const std::bad_alloc &) {
     startupFailure(OutOfMemory);
