@@ -5,8 +5,10 @@
 #include "Workers.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <unistd.h>
@@ -48,12 +50,38 @@ static const char *const OutOfMemory =
     "Cannot allocate the runtime's memory: CHUNK_SIZE, NUM_WORKERS or the "
     "signature (SIG_NUM_ELEM, SIG_ELEM_BIT) may be too large.";
 
-// The process that started the runtime.
+// The process that started the runtime, and whether finalisation runs from
+// the exit handler (finalizeAtExit).
 static pid_t runtimePid = 0;
+static bool finalizingAtExit = false;
+
+// The profile cannot be completed: nothing more is recorded or written, and
+// the run must not end as a success. Inside the exit handler exit cannot be
+// called again, so the process ends there after the standard streams are
+// flushed.
+[[noreturn]] static void writeFailure(int error) {
+  std::cerr << "Cannot write the dependence file: " << std::strerror(error)
+            << std::endl;
+  targetTerminated = true;
+  if (finalizingAtExit) {
+    std::fflush(nullptr);
+    _exit(EXIT_FAILURE);
+  }
+  std::exit(EXIT_FAILURE);
+}
+
+// The stream keeps no error code, but the failed write or close leaves it in
+// errno.
+static void checkStream() {
+  if (out->fail())
+    writeFailure(errno != 0 ? errno : EIO);
+}
 
 void writeLine(const std::string &line) {
+  errno = 0;
   *out << line << '\n';
   out->flush();
+  checkStream();
 }
 
 void debugLine(const std::string &line) {
@@ -94,6 +122,7 @@ void workerAllocationFailure() {
 static void finalizeAtExit() {
   if (!qvInited || targetTerminated || getpid() != runtimePid)
     return;
+  finalizingAtExit = true;
   __qv_finalize(lastCallOrInvoke != 0 ? lastCallOrInvoke : lastProcessedLine);
 }
 
@@ -217,7 +246,9 @@ extern "C" void __qv_finalize(LID lid) {
   releaseTables();
 
   writeLine(qvutil::decodeLID(lid) + " END program");
+  errno = 0;
   out->close();
+  checkStream();
   delete out;
   out = nullptr;
   targetTerminated = true;
