@@ -63,14 +63,17 @@ void applyRuntimeInfo(std::istream &in) {
 }
 
 // Reads Path into Text when it is a regular file. A FIFO or a device is not
-// read: opening a FIFO for reading waits for a writer, and a device such as
-// /dev/zero never ends. Opened without blocking, then checked on the open
-// descriptor, so the file tested is the file read.
+// read: opening a FIFO for reading waits for a writer, a device such as
+// /dev/zero never ends, and opening some devices acts on them. Such a path
+// is not even opened; the file opened (without blocking) is checked again on
+// its descriptor, in case the path was replaced in between.
 static bool readRegularFile(const std::string &Path, std::string &Text) {
+  struct stat St;
+  if (stat(Path.c_str(), &St) != 0 || !S_ISREG(St.st_mode))
+    return false;
   int Fd = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (Fd < 0)
     return false;
-  struct stat St;
   bool Regular = fstat(Fd, &St) == 0 && S_ISREG(St.st_mode);
   char Buf[4096];
   while (Regular) {
