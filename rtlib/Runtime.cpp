@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <new>
+#include <pthread.h>
 #include <unistd.h>
 
 int32_t SIG_ELEM_BIT = 24;
@@ -50,9 +51,10 @@ static const char *const OutOfMemory =
     "Cannot allocate the runtime's memory: CHUNK_SIZE, NUM_WORKERS or the "
     "signature (SIG_NUM_ELEM, SIG_ELEM_BIT) may be too large.";
 
-// The process that started the runtime, and whether finalisation runs from
-// the exit handler (finalizeAtExit).
+// The process and the thread that started the runtime, and whether
+// finalisation runs from the exit handler (finalizeAtExit).
 static pid_t runtimePid = 0;
+static pthread_t runtimeThread;
 static bool finalizingAtExit = false;
 
 // The profile cannot be completed: nothing more is recorded or written, and
@@ -118,9 +120,12 @@ void workerAllocationFailure() {
 // it runs before the destructors of objects constructed earlier (the
 // standard streams among them) and after the exit handlers and destructors
 // registered by the program later. A forked child has none of the workers
-// and must leave the parent's file alone.
+// and must leave the parent's file alone; another thread that calls exit
+// must not finalise under the application thread, which may still be
+// recording.
 static void finalizeAtExit() {
-  if (!qvInited || targetTerminated || getpid() != runtimePid)
+  if (!qvInited || targetTerminated || getpid() != runtimePid ||
+      !pthread_equal(pthread_self(), runtimeThread))
     return;
   finalizingAtExit = true;
   __qv_finalize(lastCallOrInvoke != 0 ? lastCallOrInvoke : lastProcessedLine);
@@ -163,6 +168,7 @@ void initializeRuntime(LID lid) {
     if (QV_DEBUG)
       debugLine("QV initialized at LID " + std::to_string(lid));
     runtimePid = getpid();
+    runtimeThread = pthread_self();
     if (std::atexit(finalizeAtExit) != 0)
       throw std::bad_alloc();
     initParallelization();

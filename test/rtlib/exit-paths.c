@@ -5,7 +5,7 @@
 // lines written so far.
 // RUN: rm -rf %t.dir && mkdir -p %t.dir
 // RUN: %clang -g -O0 -c %S/Inputs/exit-library.c -o %t.dir/library.o
-// RUN: %clang -g -O0 %s %t.dir/library.o -o %t.dir/plain
+// RUN: %clang -g -O0 %s %t.dir/library.o -lpthread -o %t.dir/plain
 // RUN: %clang %cflags -c %s -o %t.dir/prog.bc
 // RUN: %opt -load %tapwright -Quorvex %t.dir/prog.bc -o %t.dir/inst.bc
 // RUN: %clang %sanflags %t.dir/inst.bc %t.dir/library.o -o %t.dir/prog %rtlink
@@ -50,6 +50,14 @@
 // RUN: diff %t.dir/plain.out %t.dir/prog.out
 // RUN: FileCheck --check-prefixes=ALL,RETURN %s < %t.dir/prog_dep.txt
 //
+// Another thread's exit does not finalise under the application thread,
+// which might still be recording: the file keeps what was written, as for a
+// program killed by a signal.
+// RUN: %python %S/Inputs/expect_status.py 7 %t.dir/plain thread > %t.dir/plain.out
+// RUN: %python %S/Inputs/expect_status.py 7 %t.dir/prog thread > %t.dir/prog.out
+// RUN: diff %t.dir/plain.out %t.dir/prog.out
+// RUN: FileCheck --match-full-lines --check-prefix=KILLED %s < %t.dir/prog_dep.txt
+//
 // RUN: %python %S/Inputs/expect_status.py -15 %t.dir/prog killed > %t.dir/prog.out
 // RUN: FileCheck --match-full-lines --check-prefix=KILLED %s < %t.dir/prog_dep.txt
 
@@ -62,6 +70,7 @@
 
 void library_quit(int status);
 void library_install_handler(int sig, int status);
+void library_quit_on_thread(int status);
 
 static int total;
 static void (*volatile quit)(int) = exit;
@@ -115,6 +124,8 @@ int main(int argc, char **argv) {
     waitpid(child, &status, 0);
     printf("child %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
   }
+  if (strcmp(mode, "thread") == 0)
+    library_quit_on_thread(7);
   if (strcmp(mode, "killed") == 0)
     raise(SIGTERM);
   printf("total %d\n", total);
