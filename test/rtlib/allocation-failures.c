@@ -6,7 +6,7 @@
 // more address space than that for themselves.
 // UNSUPPORTED: thread-sanitizer, address-sanitizer
 // RUN: rm -rf %t.dir && mkdir -p %t.dir
-// RUN: %clang -g -O0 -I %S/Inputs %s %rtlink -o %t.dir/prog
+// RUN: %clang -g -O0 -I %S/Inputs %S/Inputs/one-write.c %rtlink -o %t.dir/prog
 //
 // RUN: echo CHUNK_SIZE=2147483647 > %t.dir/qv.conf
 // RUN: %python %S/Inputs/expect_status.py 1 %python %S/Inputs/run_limited.py 1024 %t.dir/prog > %t.dir/out 2> %t.dir/err
@@ -27,12 +27,3 @@
 // CHECK:Cannot allocate the runtime's memory: CHUNK_SIZE, NUM_WORKERS or the signature (SIG_NUM_ELEM, SIG_ELEM_BIT) may be too large.
 // CHECK-NOT:{{.}}
 
-#include "entry_points.h"
-
-int main(void) {
-  int x;
-  __qv_func_entry(L(1), 1);
-  __qv_write(L(2), ADDR(&x), "x");
-  __qv_finalize(L(3));
-  return 0;
-}

@@ -3,7 +3,7 @@
 // such as /dev/zero never ends a line: both are passed over like a file that
 // cannot be opened, so the run keeps its defaults and completes its file.
 // RUN: rm -rf %t.dir && mkdir -p %t.dir
-// RUN: %clang %sanflags -g -O0 -I %S/Inputs %s %rtlink -o %t.dir/prog
+// RUN: %clang %sanflags -g -O0 -I %S/Inputs %S/Inputs/one-write.c %rtlink -o %t.dir/prog
 //
 // RUN: mkfifo %t.dir/qv.conf
 // RUN: %t.dir/prog > %t.dir/out
@@ -28,15 +28,6 @@
 // RUN: FileCheck --check-prefix=LINKED %s < %t.dir/out
 // RUN: FileCheck --match-full-lines --check-prefix=FILE %s < %t.dir/prog_dep.txt
 
-#include "entry_points.h"
-
-int main(void) {
-  int x;
-  __qv_func_entry(L(1), 1);
-  __qv_write(L(2), ADDR(&x), "x");
-  __qv_finalize(L(3));
-  return 0;
-}
 // FILE:START 1:1
 // FILE-NEXT:1:2 NOM  INIT *|x
 // FILE-NEXT:1:3 END program
