@@ -169,7 +169,7 @@ void initializeRuntime(LID lid) {
       debugLine("QV initialized at LID " + std::to_string(lid));
     runtimePid = getpid();
     runtimeThread = pthread_self();
-    if (std::atexit(finalizeAtExit) != 0)
+    if (std::atexit(finalizeAtExit) != 0) // only when out of memory
       throw std::bad_alloc();
     initParallelization();
   } catch (const std::bad_alloc &) {
