@@ -93,6 +93,8 @@ void outputDeps();
 // Ends the program during start-up, with msg on the error stream and a
 // non-zero status, when settings or resources make profiling impossible.
 [[noreturn]] void startupFailure(const char *msg);
+// The same for a worker thread that cannot allocate its shadow memory.
+[[noreturn]] void workerAllocationFailure();
 
 [[noreturn]] void checkFailed(const char *file, int line, const char *func,
                               const char *cond, const char *msg);

@@ -29,5 +29,7 @@ int main() {
   __qv::generateStringDepMap();
   std::printf("texts of 1:3: %zu\n", (*__qv::outPutDeps)["1:3"].size());
   // CHECK: texts of 1:3: 1
+  // The workers are gone: the exit handler must not finalise again.
+  __qv::targetTerminated = true;
   return 0;
 }
