@@ -68,6 +68,16 @@ bool passesNameTest(const BasicBlock *B, StringRef HeaderPrefix) {
          B->getName().find("end") != StringRef::npos;
 }
 
+// A callee that does not return ends the program unless it may throw into
+// a handler that can catch it: only then is it left like a throw, as a call.
+// It cannot when it, the call or the caller is nounwind: C functions are, so
+// in C (glibc's err and errx are noreturn without nounwind) every such call
+// ends the program; in C++ a noreturn callee that may throw stays a call.
+bool endsProgram(const CallBase *Call, const Function *Callee) {
+  return Callee->doesNotReturn() &&
+         (Call->doesNotThrow() || Call->getFunction()->doesNotThrow());
+}
+
 bool calleeNameContains(const Instruction *I, StringRef Part) {
   const auto *Call = dyn_cast<CallInst>(I);
   if (!Call)
@@ -382,14 +392,18 @@ void Quorvex::instrumentCall(CallBase *Call) {
     if (Name.contains("__qv_") || Name.contains("__clang_"))
       return;
     if (Name == "pthread_exit") {
+      // With the one application thread that is profiled, pthread_exit in
+      // main ends the program as exit does; elsewhere it leaves a thread
+      // routine.
+      if (Call->getFunction()->getName() == "main") {
+        insertQvFinalize(Call);
+        return;
+      }
       IRBuilder<> Builder(Call);
       Builder.CreateCall(qvFuncExit, {int32(lidOf(Call)), int32(0)});
       return;
     }
-    // A callee that does not return but may throw is left by an exception
-    // that the program can catch, like a throw: a call. Only one that can
-    // neither return nor throw ends the program.
-    if (Name == "exit" || (Callee->doesNotReturn() && Callee->doesNotThrow())) {
+    if (Name == "exit" || endsProgram(Call, Callee)) {
       insertQvFinalize(Call);
       return;
     }
