@@ -96,6 +96,7 @@ public:
   bool doInitialization(Module &M) override;
   void getAnalysisUsage(AnalysisUsage &AU) const override;
   bool runOnFunction(Function &F) override;
+  bool doFinalization(Module &M) override;
 
 private:
   void setupDataTypes();
@@ -147,6 +148,10 @@ private:
 
   int loopID = 0;
   int fileID = 0;
+  // Whether the module had a function to analyse, and whether one of them
+  // got a file id: a mapping that matches none switches everything off.
+  bool analysedAny = false;
+  bool mappedAny = false;
   // Name text -> pointer to its ".str" string in the current module.
   std::map<std::string, Value *> varNameCache;
   qvutil::VariableNameFinder *varNameFinder = nullptr;
@@ -162,6 +167,7 @@ bool Quorvex::doInitialization(Module &M) {
   setupDataTypes();
   setupCallbacks();
   loopID = ClCheckLoopPar ? 0 : -1;
+  analysedAny = mappedAny = false;
   // The cached strings belong to the previous module, if any.
   varNameCache.clear();
   // One finder per module, never released: a pass object run over several
@@ -181,9 +187,11 @@ bool Quorvex::runOnFunction(Function &F) {
   // arguments that its assembly reads.
   if (F.hasFnAttribute(Attribute::Naked))
     return false;
+  analysedAny = true;
   qvutil::determineFileID(F, fileID);
   if (fileID == 0)
     return false;
+  mappedAny = true;
 
   // In an optimising pipeline, passes that run between doInitialization
   // and this pass (GlobalDCE, dead-prototype stripping) delete the still
@@ -209,6 +217,17 @@ bool Quorvex::runOnFunction(Function &F) {
   for (Instruction *I : ToInstrument)
     instrumentInstruction(I);
   return true;
+}
+
+// A mapping that cannot be opened gives every function id 1, so only a
+// mapping that was read can leave all of them without one (a path spelt
+// differently, CRLF line ends).
+bool Quorvex::doFinalization(Module &M) {
+  if (analysedAny && !mappedAny)
+    errs() << "WARNING: the file mapping " << qvutil::FileMappingPath
+           << " gives no function of the module a file id: nothing is "
+              "instrumented.\n";
+  return false;
 }
 
 void Quorvex::setupDataTypes() {
