@@ -238,14 +238,8 @@ void Quorvex::setupDataTypes() {
 }
 
 Function *Quorvex::declare(StringRef Name, ArrayRef<Type *> Params) {
-  FunctionType *Ty = FunctionType::get(voidTy, Params, false);
-  // A global of that name with another type comes back as a cast of it.
-  auto *F =
-      dyn_cast<Function>(module->getOrInsertFunction(Name, Ty).getCallee());
-  if (!F)
-    qvutil::stopOnBadInput("the module already holds a " + Name +
-                           " that is not a function of the runtime's type");
-  return F;
+  return qvutil::declareRuntimeFunction(
+      *module, Name, FunctionType::get(voidTy, Params, false));
 }
 
 void Quorvex::setupCallbacks() {

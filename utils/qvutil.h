@@ -22,6 +22,7 @@
 namespace llvm {
 class DIDerivedType;
 class Function;
+class FunctionType;
 class Instruction;
 class Module;
 class StructType;
@@ -61,6 +62,12 @@ int getLID(llvm::Instruction *I, int &FileID);
 // unfinished output and ends the process with status 1, without the crash
 // report of report_fatal_error.
 [[noreturn]] void stopOnBadInput(const llvm::Twine &Message);
+
+// The declaration of runtime entry point Name of type Ty in M, added when
+// missing; stops on bad input when M holds a global of that name with
+// another type.
+llvm::Function *declareRuntimeFunction(llvm::Module &M, llvm::StringRef Name,
+                                       llvm::FunctionType *Ty);
 
 // True when I is a call other than a debug declaration, or an invoke: the
 // instructions that the passes treat as call sites. False for null.
