@@ -45,11 +45,13 @@ std::vector<std::string> *split(std::string Str, char Delim);
 bool fexists(const std::string &Path);
 
 // The id that the mapping at MappingPath gives to SourcePath; 0 when the
-// mapping cannot be opened or does not list the path.
+// mapping cannot be opened (or is no regular file) or does not list the
+// path.
 int getFileID(std::string MappingPath, std::string SourcePath);
 
-// File id of F's source file: 1 when the mapping cannot be opened, 0 when F
-// has no debug information or its resolved path is not listed.
+// File id of F's source file: 1 when the mapping cannot be opened (or is no
+// regular file), 0 when F has no debug information or its resolved path is
+// not listed.
 void determineFileID(llvm::Function &F, int &FileID);
 
 // LID of I: (FileID << 14) + line, 0 without a source position. With FileID 0
