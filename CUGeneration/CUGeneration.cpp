@@ -537,8 +537,12 @@ void CUGeneration::findStartEndLineNumbers(Node_struct *Node, int &First,
     findStartEndLineNumbers(Child, First, Last);
 }
 
-// True when F calls itself directly.
+// True when F calls itself directly. The call graph holds every function
+// of the module except the debug intrinsics (llvm.dbg.label among them),
+// which call nothing.
 bool CUGeneration::isRecursive(Function &F, CallGraph &CG) {
+  if (isDbgInfoIntrinsic(F.getIntrinsicID()))
+    return false;
   CallGraphNode *Node = CG[&F];
   for (unsigned I = 0, E = Node->size(); I != E; ++I)
     if ((*Node)[I]->getFunction() == &F)

@@ -214,11 +214,14 @@ bool CUInstantiation::runOnModule(Module &M) {
 // One pair per line, its pair id the 0-based line number:
 //   function-name call-position,... sink|TYPE|source|variable,...
 void CUInstantiation::readLineNumberPairs(const char *Path) {
-  std::ifstream File(Path);
-  // A directory opens as a stream but reads as an empty pair file.
-  if (!File || sys::fs::is_directory(Path)) {
+  // Only a regular file (or a link to one) is read: a directory opens as a
+  // stream but reads as an empty pair file, a FIFO would block the open and
+  // a device would be read without end.
+  std::ifstream File;
+  if (sys::fs::is_regular_file(Path))
+    File.open(Path);
+  if (!File.is_open())
     qvutil::stopOnBadInput("Unable to open the input file");
-  }
 
   std::string Line;
   for (unsigned LineNo = 1; std::getline(File, Line); ++LineNo, ++PIDIndex) {

@@ -68,6 +68,16 @@ bool passesNameTest(const BasicBlock *B, StringRef HeaderPrefix) {
          B->getName().find("end") != StringRef::npos;
 }
 
+// A callee that does not return ends the program unless it may throw into
+// a handler that can catch it: only then is it left like a throw, as a call.
+// It cannot when it, the call or the caller is nounwind: C functions are, so
+// in C (glibc's err and errx are noreturn without nounwind) every such call
+// ends the program; in C++ a noreturn callee that may throw stays a call.
+bool endsProgram(const CallBase *Call, const Function *Callee) {
+  return Callee->doesNotReturn() &&
+         (Call->doesNotThrow() || Call->getFunction()->doesNotThrow());
+}
+
 bool calleeNameContains(const Instruction *I, StringRef Part) {
   const auto *Call = dyn_cast<CallInst>(I);
   if (!Call)
@@ -86,6 +96,7 @@ public:
   bool doInitialization(Module &M) override;
   void getAnalysisUsage(AnalysisUsage &AU) const override;
   bool runOnFunction(Function &F) override;
+  bool doFinalization(Module &M) override;
 
 private:
   void setupDataTypes();
@@ -137,6 +148,10 @@ private:
 
   int loopID = 0;
   int fileID = 0;
+  // Whether the module had a function to analyse, and whether one of them
+  // got a file id: a mapping that matches none switches everything off.
+  bool analysedAny = false;
+  bool mappedAny = false;
   // Name text -> pointer to its ".str" string in the current module.
   std::map<std::string, Value *> varNameCache;
   qvutil::VariableNameFinder *varNameFinder = nullptr;
@@ -152,6 +167,7 @@ bool Quorvex::doInitialization(Module &M) {
   setupDataTypes();
   setupCallbacks();
   loopID = ClCheckLoopPar ? 0 : -1;
+  analysedAny = mappedAny = false;
   // The cached strings belong to the previous module, if any.
   varNameCache.clear();
   // One finder per module, never released: a pass object run over several
@@ -171,9 +187,11 @@ bool Quorvex::runOnFunction(Function &F) {
   // arguments that its assembly reads.
   if (F.hasFnAttribute(Attribute::Naked))
     return false;
+  analysedAny = true;
   qvutil::determineFileID(F, fileID);
   if (fileID == 0)
     return false;
+  mappedAny = true;
 
   // In an optimising pipeline, passes that run between doInitialization
   // and this pass (GlobalDCE, dead-prototype stripping) delete the still
@@ -201,6 +219,17 @@ bool Quorvex::runOnFunction(Function &F) {
   return true;
 }
 
+// A mapping that cannot be opened gives every function id 1, so only a
+// mapping that was read can leave all of them without one (a path spelt
+// differently, CRLF line ends).
+bool Quorvex::doFinalization(Module &M) {
+  if (analysedAny && !mappedAny)
+    errs() << "WARNING: the file mapping " << qvutil::FileMappingPath
+           << " gives no function of the module a file id: nothing is "
+              "instrumented.\n";
+  return false;
+}
+
 void Quorvex::setupDataTypes() {
   voidTy = Type::getVoidTy(*context);
   int32Ty = Type::getInt32Ty(*context);
@@ -209,14 +238,8 @@ void Quorvex::setupDataTypes() {
 }
 
 Function *Quorvex::declare(StringRef Name, ArrayRef<Type *> Params) {
-  FunctionType *Ty = FunctionType::get(voidTy, Params, false);
-  // A global of that name with another type comes back as a cast of it.
-  auto *F =
-      dyn_cast<Function>(module->getOrInsertFunction(Name, Ty).getCallee());
-  if (!F)
-    qvutil::stopOnBadInput("the module already holds a " + Name +
-                           " that is not a function of the runtime's type");
-  return F;
+  return qvutil::declareRuntimeFunction(
+      *module, Name, FunctionType::get(voidTy, Params, false));
 }
 
 void Quorvex::setupCallbacks() {
@@ -382,14 +405,18 @@ void Quorvex::instrumentCall(CallBase *Call) {
     if (Name.contains("__qv_") || Name.contains("__clang_"))
       return;
     if (Name == "pthread_exit") {
+      // With the one application thread that is profiled, pthread_exit in
+      // main ends the program as exit does; elsewhere it leaves a thread
+      // routine.
+      if (Call->getFunction()->getName() == "main") {
+        insertQvFinalize(Call);
+        return;
+      }
       IRBuilder<> Builder(Call);
       Builder.CreateCall(qvFuncExit, {int32(lidOf(Call)), int32(0)});
       return;
     }
-    // A callee that does not return but may throw is left by an exception
-    // that the program can catch, like a throw: a call. Only one that can
-    // neither return nor throw ends the program.
-    if (Name == "exit" || (Callee->doesNotReturn() && Callee->doesNotThrow())) {
+    if (Name == "exit" || endsProgram(Call, Callee)) {
       insertQvFinalize(Call);
       return;
     }

@@ -154,11 +154,11 @@ bool Trimwell::doInitialization(Module &M) {
   voidTy = Type::getVoidTy(Ctx);
   int32Ty = Type::getInt32Ty(Ctx);
   charPtrTy = Type::getInt8PtrTy(Ctx, 0);
-  reportBBFunc = cast<Function>(
-      M.getOrInsertFunction("__qv_report_bb", voidTy, int32Ty).getCallee());
-  reportBBPairFunc = cast<Function>(
-      M.getOrInsertFunction("__qv_report_bb_pair", voidTy, int32Ty, int32Ty)
-          .getCallee());
+  reportBBFunc = qvutil::declareRuntimeFunction(
+      M, "__qv_report_bb", FunctionType::get(voidTy, {int32Ty}, false));
+  reportBBPairFunc = qvutil::declareRuntimeFunction(
+      M, "__qv_report_bb_pair",
+      FunctionType::get(voidTy, {int32Ty, int32Ty}, false));
   // Kept for the rest of the process: names are looked up until it ends.
   varNameFinder = new qvutil::VariableNameFinder(M);
   return true;

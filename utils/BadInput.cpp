@@ -3,6 +3,8 @@
 #include "qvutil.h"
 
 #include "llvm/ADT/Twine.h"
+#include "llvm/IR/Function.h"
+#include "llvm/IR/Module.h"
 #include "llvm/Support/Signals.h"
 #include "llvm/Support/raw_ostream.h"
 
@@ -15,4 +17,17 @@ void qvutil::stopOnBadInput(const llvm::Twine &Message) {
   llvm::errs() << "LLVM ERROR: " << Message << "\n";
   llvm::sys::RunInterruptHandlers();
   std::exit(1);
+}
+
+// A global of that name with another type comes back as a cast of it, which
+// cannot be called with the runtime's arguments.
+llvm::Function *qvutil::declareRuntimeFunction(llvm::Module &M,
+                                               llvm::StringRef Name,
+                                               llvm::FunctionType *Ty) {
+  auto *F =
+      llvm::dyn_cast<llvm::Function>(M.getOrInsertFunction(Name, Ty).getCallee());
+  if (!F)
+    stopOnBadInput("the module already holds a " + Name +
+                   " that is not a function of the runtime's type");
+  return F;
 }

@@ -11,6 +11,7 @@
 #include "llvm/IR/DebugInfoMetadata.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/Instructions.h"
+#include "llvm/Support/FileSystem.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -38,7 +39,16 @@ bool fexists(const std::string &Path) {
   return !File.fail();
 }
 
+// The mapping is read only when it is a regular file (or a link to one): a
+// FIFO would block the open and a device would be read without end, so
+// anything else counts as a mapping that cannot be opened.
+static bool isReadableMapping(const std::string &Path) {
+  return sys::fs::is_regular_file(Path) && fexists(Path);
+}
+
 int getFileID(std::string MappingPath, std::string SourcePath) {
+  if (!isReadableMapping(MappingPath))
+    return 0;
   std::ifstream Mapping(MappingPath);
   if (!Mapping)
     return 0;
@@ -59,7 +69,7 @@ int getFileID(std::string MappingPath, std::string SourcePath) {
 
 void determineFileID(Function &F, int &FileID) {
   FileID = 0;
-  if (!fexists(FileMappingPath)) {
+  if (!isReadableMapping(FileMappingPath)) {
     FileID = 1;
     return;
   }

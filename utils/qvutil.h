@@ -22,6 +22,7 @@
 namespace llvm {
 class DIDerivedType;
 class Function;
+class FunctionType;
 class Instruction;
 class Module;
 class StructType;
@@ -44,11 +45,13 @@ std::vector<std::string> *split(std::string Str, char Delim);
 bool fexists(const std::string &Path);
 
 // The id that the mapping at MappingPath gives to SourcePath; 0 when the
-// mapping cannot be opened or does not list the path.
+// mapping cannot be opened (or is no regular file) or does not list the
+// path.
 int getFileID(std::string MappingPath, std::string SourcePath);
 
-// File id of F's source file: 1 when the mapping cannot be opened, 0 when F
-// has no debug information or its resolved path is not listed.
+// File id of F's source file: 1 when the mapping cannot be opened (or is no
+// regular file), 0 when F has no debug information or its resolved path is
+// not listed.
 void determineFileID(llvm::Function &F, int &FileID);
 
 // LID of I: (FileID << 14) + line, 0 without a source position. With FileID 0
@@ -61,6 +64,12 @@ int getLID(llvm::Instruction *I, int &FileID);
 // unfinished output and ends the process with status 1, without the crash
 // report of report_fatal_error.
 [[noreturn]] void stopOnBadInput(const llvm::Twine &Message);
+
+// The declaration of runtime entry point Name of type Ty in M, added when
+// missing; stops on bad input when M holds a global of that name with
+// another type.
+llvm::Function *declareRuntimeFunction(llvm::Module &M, llvm::StringRef Name,
+                                       llvm::FunctionType *Ty);
 
 // True when I is a call other than a debug declaration, or an invoke: the
 // instructions that the passes treat as call sites. False for null.
