@@ -68,14 +68,34 @@ bool passesNameTest(const BasicBlock *B, StringRef HeaderPrefix) {
          B->getName().find("end") != StringRef::npos;
 }
 
+// Whether the handler block of an invoke only terminates the program (the
+// front end's handler for a call in a noexcept function).
+bool handlerTerminates(const InvokeInst *Invoke) {
+  for (const Instruction &I : *Invoke->getUnwindDest())
+    if (const auto *Call = dyn_cast<CallInst>(&I))
+      if (const Function *Callee = Call->getCalledFunction())
+        if (Callee->getName() == "__clang_call_terminate" ||
+            Callee->getName() == "_ZSt9terminatev")
+          return true;
+  return false;
+}
+
 // A callee that does not return ends the program unless it may throw into
 // a handler that can catch it: only then is it left like a throw, as a call.
-// It cannot when it, the call or the caller is nounwind: C functions are, so
-// in C (glibc's err and errx are noreturn without nounwind) every such call
-// ends the program; in C++ a noreturn callee that may throw stays a call.
+// It cannot when it or the call is nounwind, nor when the caller is nounwind
+// and the exception has no handler in it but the terminating one: C
+// functions are nounwind, so in C (glibc's err and errx are noreturn without
+// nounwind) every such call ends the program; in C++ a noreturn callee that
+// may throw stays a call, also inside a try block of a noexcept function.
 bool endsProgram(const CallBase *Call, const Function *Callee) {
-  return Callee->doesNotReturn() &&
-         (Call->doesNotThrow() || Call->getFunction()->doesNotThrow());
+  if (!Callee->doesNotReturn())
+    return false;
+  if (Call->doesNotThrow())
+    return true;
+  if (!Call->getFunction()->doesNotThrow())
+    return false;
+  const auto *Invoke = dyn_cast<InvokeInst>(Call);
+  return !Invoke || handlerTerminates(Invoke);
 }
 
 bool calleeNameContains(const Instruction *I, StringRef Part) {

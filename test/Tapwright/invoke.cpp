@@ -112,3 +112,20 @@ void complain_quietly(int x) noexcept {
 // ERRX-NOT:     @__qv_call(
 // ERRX:         call void @__qv_finalize(i32 [[#]])
 // ERRX-NEXT:    invoke void (i32, i8*, ...) @errx(
+
+// In a noexcept function a try block can still catch what a noreturn callee
+// throws: the invoke's own handler catches, so the call stays a call.
+int recover(int x) noexcept {
+  try {
+    fail(x);
+  } catch (int e) {
+    return e;
+  }
+}
+
+// ERRX-LABEL: define {{.*}} @_Z7recoveri(
+// ERRX-NOT:     @__qv_finalize(
+// ERRX:         call void @__qv_call(i32 [[#]])
+// ERRX-NEXT:    invoke void @_Z4faili(
+// ERRX-NOT:     @__qv_finalize(
+// ERRX:       ret i32
