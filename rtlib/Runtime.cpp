@@ -133,6 +133,13 @@ static void finalizeAtExit() {
   __qv_finalize(lastCallOrInvoke != 0 ? lastCallOrInvoke : lastProcessedLine);
 }
 
+// pthread_exit on the application thread ends the one profiled thread, but
+// the workers, waiting for chunks, would keep the process alive for ever.
+// The destructor of a thread-specific value runs exactly then (not when
+// main returns): the file is completed there as at exit.
+static pthread_key_t runtimeThreadKey;
+static void finalizeAtThreadExit(void *) { finalizeAtExit(); }
+
 static void openDependenceFile() {
   std::string Path;
   out = new std::ofstream();
@@ -170,6 +177,9 @@ void initializeRuntime(LID lid) {
     runtimePid = getpid();
     runtimeThread = pthread_self();
     if (std::atexit(finalizeAtExit) != 0) // only when out of memory
+      throw std::bad_alloc();
+    if (pthread_key_create(&runtimeThreadKey, finalizeAtThreadExit) != 0 ||
+        pthread_setspecific(runtimeThreadKey, &runtimeThreadKey) != 0)
       throw std::bad_alloc();
     initParallelization();
   } catch (const std::bad_alloc &) {
