@@ -36,10 +36,11 @@ def main(argv):
 
 def instantiate(opts):
     pairs = Path(opts.pairs)
-    # The pass itself ends with status 0 when it cannot open the pair file,
-    # which would pass for success here.
-    if not pairs.is_file():
+    # Checked before anything is built; the pass reads only regular files.
+    if not pairs.exists():
         raise pipeline.PipelineError("pair file not found: %s" % opts.pairs)
+    if not pairs.is_file():
+        raise pipeline.PipelineError("pair file is not a regular file: %s" % opts.pairs)
     callbacks = pipeline.built_file(CALLBACK_LIB, "stand-in callback library")
 
     out = pipeline.output_folder(opts.outdir)
