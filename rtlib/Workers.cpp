@@ -22,6 +22,8 @@ int32_t *tempAddrCount = nullptr;
 std::queue<QueuedChunk> *chunks = nullptr;
 bool *addrChunkPresent = nullptr;
 bool *stop = nullptr;
+std::vector<AccessInfo *> *spareChunks = nullptr;
+std::atomic<uint32_t> *queuedHint = nullptr;
 pthread_mutex_t *addrChunkMutexes = nullptr;
 pthread_cond_t *addrChunkPresentConds = nullptr;
 pthread_cond_t *addrChunkRoomConds = nullptr;
@@ -30,16 +32,27 @@ pthread_mutex_t allDepsLock;
 
 static thread_local depMap *myMap = nullptr;
 
-// The last Dep of each type that this worker inserted, with the set it went
-// into. A loop reports the same dependence over and over, and the sets only
-// grow until mergeDeps, so a repeat needs neither the map nor the set.
-struct RecentDep {
+// Dependences this worker has inserted, direct-mapped by a hash of all four
+// fields. A loop reports the same few dependences over and over, and the
+// sets only grow until mergeDeps, so a repeat found here needs neither the
+// map nor the set; a miss costs one insertion that changes nothing.
+struct SeenDep {
   LID curr;
   LID depOn;
   char *var;
-  depSet *deps;
+  int32_t type; // -1: empty
 };
-static thread_local RecentDep recentDeps[4];
+constexpr uint32_t SEEN_DEPS = 2048; // a power of two
+static thread_local SeenDep *seenDeps = nullptr;
+
+inline uint32_t seenIndex(depType type, LID curr, LID depOn, char *var) {
+  uint32_t H = static_cast<uint32_t>(curr) * 0x9E3779B1u ^
+               static_cast<uint32_t>(depOn) * 0x85EBCA77u ^
+               static_cast<uint32_t>(reinterpret_cast<uintptr_t>(var) >> 3) *
+                   0xC2B2AE3Du ^
+               static_cast<uint32_t>(type);
+  return (H ^ (H >> 15)) & (SEEN_DEPS - 1);
+}
 
 // QV_DEBUG as the worker started. The settings are fixed by then, and the
 // global can share a cache line with the registers that the application
@@ -56,15 +69,21 @@ static void queueChunkLocked(int32_t w, AccessInfo *chunk, int32_t count) {
 #endif
   addrChunkPresent[w] = true;
   chunks[w].push(QueuedChunk(chunk, count));
+  queuedHint[w].fetch_add(1, std::memory_order_relaxed);
   pthread_cond_signal(&addrChunkPresentConds[w]);
 }
 
 void handOverChunk(int32_t w) {
-  // Guards worker w's queue and work-present flag.
+  // Guards worker w's queue, work-present flag and spare chunks.
   pthread_mutex_lock(&addrChunkMutexes[w]);
   queueChunkLocked(w, tempAddrChunks[w], CHUNK_SIZE);
+  AccessInfo *Next = nullptr;
+  if (!spareChunks[w].empty()) {
+    Next = spareChunks[w].back();
+    spareChunks[w].pop_back();
+  }
   pthread_mutex_unlock(&addrChunkMutexes[w]);
-  tempAddrChunks[w] = new AccessInfo[CHUNK_SIZE];
+  tempAddrChunks[w] = Next ? Next : new AccessInfo[CHUNK_SIZE];
   tempAddrCount[w] = 0;
 }
 
@@ -74,6 +93,8 @@ void initParallelization() {
   chunks = new std::queue<QueuedChunk>[NUM_WORKERS];
   addrChunkPresent = new bool[NUM_WORKERS];
   stop = new bool[NUM_WORKERS];
+  spareChunks = new std::vector<AccessInfo *>[NUM_WORKERS];
+  queuedHint = new std::atomic<uint32_t>[NUM_WORKERS];
   addrChunkMutexes = new pthread_mutex_t[NUM_WORKERS];
   addrChunkPresentConds = new pthread_cond_t[NUM_WORKERS];
   addrChunkRoomConds = new pthread_cond_t[NUM_WORKERS];
@@ -86,6 +107,7 @@ void initParallelization() {
   for (int32_t I = 0; I < NUM_WORKERS; ++I) {
     addrChunkPresent[I] = false;
     stop[I] = false;
+    queuedHint[I].store(0, std::memory_order_relaxed);
     tempAddrCount[I] = 0;
     tempAddrChunks[I] = new AccessInfo[CHUNK_SIZE];
     pthread_mutex_init(&addrChunkMutexes[I], nullptr);
@@ -113,6 +135,7 @@ void finalizeParallelization() {
     }
     stop[I] = true;
     addrChunkPresent[I] = true;
+    queuedHint[I].fetch_add(1, std::memory_order_relaxed);
     pthread_cond_signal(&addrChunkPresentConds[I]);
     pthread_mutex_unlock(&addrChunkMutexes[I]);
   }
@@ -132,6 +155,8 @@ void finalizeParallelization() {
     pthread_cond_destroy(&addrChunkPresentConds[I]);
     pthread_cond_destroy(&addrChunkRoomConds[I]);
     delete[] tempAddrChunks[I]; // an empty chunk that was never queued
+    for (AccessInfo *Spare : spareChunks[I])
+      delete[] Spare;
   }
   pthread_mutex_destroy(&allDepsLock);
   delete[] chunks;
@@ -139,6 +164,8 @@ void finalizeParallelization() {
   delete[] tempAddrChunks;
   delete[] addrChunkPresent;
   delete[] stop;
+  delete[] spareChunks;
+  delete[] queuedHint;
   delete[] addrChunkMutexes;
   delete[] addrChunkPresentConds;
   delete[] addrChunkRoomConds;
@@ -148,6 +175,8 @@ void finalizeParallelization() {
   tempAddrChunks = nullptr;
   addrChunkPresent = nullptr;
   stop = nullptr;
+  spareChunks = nullptr;
+  queuedHint = nullptr;
   addrChunkMutexes = nullptr;
   addrChunkPresentConds = nullptr;
   addrChunkRoomConds = nullptr;
@@ -156,22 +185,27 @@ void finalizeParallelization() {
     debugLine("END: finalize parallelization... ");
 }
 
-void addDep(depType type, LID curr, LID depOn, char *var) {
+// The body of addDep, inlined into the record loop.
+static inline void insertDep(depType type, LID curr, LID depOn, char *var) {
   if (type == WAW && depOn == 0)
     type = INIT;
-  RecentDep &Recent = recentDeps[type];
-  if (!Recent.deps || Recent.curr != curr || Recent.depOn != depOn ||
-      Recent.var != var) {
+  SeenDep &Seen = seenDeps[seenIndex(type, curr, depOn, var)];
+  if (Seen.curr != curr || Seen.depOn != depOn || Seen.var != var ||
+      Seen.type != type) {
     depSet *&Deps = (*myMap)[curr];
     if (!Deps)
       Deps = new depSet();
     Deps->insert(Dep{type, depOn, var});
-    Recent = RecentDep{curr, depOn, var, Deps};
+    Seen = SeenDep{curr, depOn, var, type};
   }
   if (workerDebug)
     debugLine("inserted dep [" + qvutil::decodeLID(curr) + ", " +
               depTypeName(type) + ", " + qvutil::decodeLID(depOn) +
               "] into deps (" + std::to_string(myMap->size()) + ")");
+}
+
+void addDep(depType type, LID curr, LID depOn, char *var) {
+  insertDep(type, curr, depOn, var);
 }
 
 void mergeDeps() {
@@ -205,7 +239,7 @@ static void analyzeChunk(ShadowT *SMem, const AccessInfo *Chunk,
       LID W = SMem->testInWrite(A);
       if (W != 0) {
         SMem->insertToRead(A, L);
-        addDep(RAW, L, W, Rec.var);
+        insertDep(RAW, L, W, Rec.var);
       }
       continue;
     }
@@ -215,38 +249,69 @@ static void analyzeChunk(ShadowT *SMem, const AccessInfo *Chunk,
     }
     LID W = SMem->insertToWrite(A, L);
     if (W == 0) {
-      addDep(INIT, L, 0, Rec.var);
+      insertDep(INIT, L, 0, Rec.var);
       continue;
     }
     LID R = SMem->testInRead(A);
     if (R != 0) {
-      addDep(WAR, L, R, Rec.var);
+      insertDep(WAR, L, R, Rec.var);
       SMem->insertToRead(A, 0); // report the read once
     } else {
-      addDep(WAW, L, W, Rec.var);
+      insertDep(WAW, L, W, Rec.var);
     }
+  }
+}
+
+// Rounds of the spin of an idle worker before it sleeps on its condition
+// variable: the next chunk usually comes within microseconds, and a worker
+// that went to sleep costs the application thread a futex wake-up per chunk.
+constexpr int32_t IDLE_SPIN_ROUNDS = 4000;
+
+// Spins while no chunk has been queued since the hint read Seen.
+static void spinForWork(int32_t I, uint32_t Seen) {
+  for (int32_t Round = 0; Round < IDLE_SPIN_ROUNDS; ++Round) {
+    if (queuedHint[I].load(std::memory_order_relaxed) != Seen)
+      return;
+#if defined(__x86_64__)
+    _mm_pause();
+#endif
   }
 }
 
 // Takes chunks until the queue is empty and a stop is requested.
 template <typename ShadowT> static void drainQueue(int32_t I, ShadowT *SMem) {
-  pthread_mutex_lock(&addrChunkMutexes[I]); // guards queue and flags
+  pthread_mutex_lock(&addrChunkMutexes[I]); // guards queue, flags, spares
+  bool Spun = false;
   while (true) {
     if (chunks[I].empty()) {
       if (stop[I])
         break;
+      if (!Spun) {
+        uint32_t Seen = queuedHint[I].load(std::memory_order_relaxed);
+        pthread_mutex_unlock(&addrChunkMutexes[I]);
+        spinForWork(I, Seen);
+        pthread_mutex_lock(&addrChunkMutexes[I]);
+        Spun = true;
+        continue;
+      }
       addrChunkPresent[I] = false;
       while (!addrChunkPresent[I])
         pthread_cond_wait(&addrChunkPresentConds[I], &addrChunkMutexes[I]);
       continue;
     }
+    Spun = false;
     QueuedChunk Chunk = chunks[I].front();
     chunks[I].pop();
     pthread_cond_signal(&addrChunkRoomConds[I]);
     pthread_mutex_unlock(&addrChunkMutexes[I]);
     analyzeChunk(SMem, Chunk.first, Chunk.second);
-    delete[] Chunk.first;
     pthread_mutex_lock(&addrChunkMutexes[I]);
+    // A final partial chunk may be of any fill; every chunk has CHUNK_SIZE
+    // records of room, so each can be filled again.
+    if (spareChunks[I].size() < MAX_SPARE_CHUNKS)
+      spareChunks[I].push_back(Chunk.first);
+    else
+      delete[] Chunk.first;
   }
   delete SMem;
   pthread_mutex_unlock(&addrChunkMutexes[I]);
@@ -255,8 +320,9 @@ template <typename ShadowT> static void drainQueue(int32_t I, ShadowT *SMem) {
 void *analyzeDeps(void *arg) {
   int32_t I = static_cast<int32_t>(reinterpret_cast<intptr_t>(arg));
   myMap = new depMap();
-  for (RecentDep &Recent : recentDeps)
-    Recent.deps = nullptr;
+  seenDeps = new SeenDep[SEEN_DEPS];
+  for (uint32_t K = 0; K < SEEN_DEPS; ++K)
+    seenDeps[K] = SeenDep{0, 0, nullptr, -1};
   workerDebug = QV_DEBUG;
   // The concrete type lets the compiler inline the shadow operations.
   if (USE_PERFECT)
@@ -264,6 +330,8 @@ void *analyzeDeps(void *arg) {
   else
     drainQueue(I, new ShadowMemory(SIG_ELEM_BIT, SIG_NUM_ELEM, SIG_NUM_HASH));
   mergeDeps();
+  delete[] seenDeps;
+  seenDeps = nullptr;
   if (workerDebug)
     debugLine("thread " + std::to_string(I) + " exits... ");
   return nullptr;
