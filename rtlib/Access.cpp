@@ -8,6 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "Runtime.h"
+#include "ThreadCheck.h"
 #include "Workers.h"
 
 #include <cstdio>
@@ -97,6 +98,8 @@ inline void forgetLastRead(int64_t addr) {
 __attribute__((always_inline)) inline void
 recordAccess(bool isRead, bool noDependence, LID lid, LID recLid,
                          int64_t addr, char *var) {
+  if (ignoredThread())
+    return;
   if (__builtin_expect(!qvInited || targetTerminated, 0)) {
     ignoredAccess(isRead);
     return;

@@ -2,6 +2,7 @@
 
 #include "Runtime.h"
 #include "Signature.h"
+#include "ThreadCheck.h"
 #include "Workers.h"
 
 #include <cstdio>
@@ -142,6 +143,8 @@ static void releaseTables() {
 }
 
 extern "C" void __qv_finalize(LID lid) {
+  if (ignoredThread())
+    return;
   if (targetTerminated) {
     if (QV_DEBUG)
       debugLine("__qv_finalize() has been called before. Doing nothing this "

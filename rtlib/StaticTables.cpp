@@ -9,6 +9,7 @@
 
 #include "StaticTables.h"
 #include "Runtime.h"
+#include "ThreadCheck.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +21,10 @@ using namespace __qv;
 namespace {
 
 // Before start-up the tables do not exist; after finalisation they are gone.
-inline bool isRunning() { return qvInited && !targetTerminated; }
+// Calls of other threads than the application thread are ignored.
+inline bool isRunning() {
+  return !ignoredThread() && qvInited && !targetTerminated;
+}
 
 inline bool isDigit(char C) { return C >= '0' && C <= '9'; }
 
