@@ -34,7 +34,7 @@ std::unordered_map<LID, std::set<LID> *> *beginFuncs = nullptr;
 std::set<LID> *endFuncs = nullptr;
 depMap *allDeps = nullptr;
 std::unordered_map<std::string, std::set<std::string>> *outPutDeps = nullptr;
-std::set<int32_t> *bbList = nullptr;
+BlockSet *bbList = nullptr;
 
 void checkFailed(const char *file, int line, const char *func, const char *cond,
                  const char *msg) {
@@ -87,7 +87,7 @@ void initializeRuntime(LID lid) {
   endFuncs = new std::set<LID>();
   allDeps = new depMap();
   outPutDeps = new std::unordered_map<std::string, std::set<std::string>>();
-  bbList = new std::set<int32_t>();
+  bbList = new BlockSet();
   openDependenceFile();
 
   if (QV_DEBUG)

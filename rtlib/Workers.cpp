@@ -23,7 +23,7 @@ std::queue<QueuedChunk> *chunks = nullptr;
 bool *addrChunkPresent = nullptr;
 bool *stop = nullptr;
 std::vector<AccessInfo *> *spareChunks = nullptr;
-std::atomic<uint32_t> *queuedHint = nullptr;
+QueuedHint *queuedHint = nullptr;
 pthread_mutex_t *addrChunkMutexes = nullptr;
 pthread_cond_t *addrChunkPresentConds = nullptr;
 pthread_cond_t *addrChunkRoomConds = nullptr;
@@ -59,6 +59,13 @@ inline uint32_t seenIndex(depType type, LID curr, LID depOn, char *var) {
 // thread writes on every access; reading it per record would bounce the line.
 static thread_local bool workerDebug = false;
 
+// Only the application thread writes a hint, so it needs no atomic update.
+static void bumpHint(int32_t w) {
+  std::atomic<uint32_t> &Count = queuedHint[w].count;
+  Count.store(Count.load(std::memory_order_relaxed) + 1,
+              std::memory_order_relaxed);
+}
+
 // Appends a chunk to worker w's queue. Called with addrChunkMutexes[w] held;
 // waits (releasing it) while the queue is full.
 static void queueChunkLocked(int32_t w, AccessInfo *chunk, int32_t count) {
@@ -69,7 +76,7 @@ static void queueChunkLocked(int32_t w, AccessInfo *chunk, int32_t count) {
 #endif
   addrChunkPresent[w] = true;
   chunks[w].push(QueuedChunk(chunk, count));
-  queuedHint[w].fetch_add(1, std::memory_order_relaxed);
+  bumpHint(w);
   pthread_cond_signal(&addrChunkPresentConds[w]);
 }
 
@@ -94,7 +101,7 @@ void initParallelization() {
   addrChunkPresent = new bool[NUM_WORKERS];
   stop = new bool[NUM_WORKERS];
   spareChunks = new std::vector<AccessInfo *>[NUM_WORKERS];
-  queuedHint = new std::atomic<uint32_t>[NUM_WORKERS];
+  queuedHint = new QueuedHint[NUM_WORKERS];
   addrChunkMutexes = new pthread_mutex_t[NUM_WORKERS];
   addrChunkPresentConds = new pthread_cond_t[NUM_WORKERS];
   addrChunkRoomConds = new pthread_cond_t[NUM_WORKERS];
@@ -107,7 +114,6 @@ void initParallelization() {
   for (int32_t I = 0; I < NUM_WORKERS; ++I) {
     addrChunkPresent[I] = false;
     stop[I] = false;
-    queuedHint[I].store(0, std::memory_order_relaxed);
     tempAddrCount[I] = 0;
     tempAddrChunks[I] = new AccessInfo[CHUNK_SIZE];
     pthread_mutex_init(&addrChunkMutexes[I], nullptr);
@@ -135,7 +141,7 @@ void finalizeParallelization() {
     }
     stop[I] = true;
     addrChunkPresent[I] = true;
-    queuedHint[I].fetch_add(1, std::memory_order_relaxed);
+    bumpHint(I);
     pthread_cond_signal(&addrChunkPresentConds[I]);
     pthread_mutex_unlock(&addrChunkMutexes[I]);
   }
@@ -270,7 +276,7 @@ constexpr int32_t IDLE_SPIN_ROUNDS = 4000;
 // Spins while no chunk has been queued since the hint read Seen.
 static void spinForWork(int32_t I, uint32_t Seen) {
   for (int32_t Round = 0; Round < IDLE_SPIN_ROUNDS; ++Round) {
-    if (queuedHint[I].load(std::memory_order_relaxed) != Seen)
+    if (queuedHint[I].count.load(std::memory_order_relaxed) != Seen)
       return;
 #if defined(__x86_64__)
     _mm_pause();
@@ -287,7 +293,7 @@ template <typename ShadowT> static void drainQueue(int32_t I, ShadowT *SMem) {
       if (stop[I])
         break;
       if (!Spun) {
-        uint32_t Seen = queuedHint[I].load(std::memory_order_relaxed);
+        uint32_t Seen = queuedHint[I].count.load(std::memory_order_relaxed);
         pthread_mutex_unlock(&addrChunkMutexes[I]);
         spinForWork(I, Seen);
         pthread_mutex_lock(&addrChunkMutexes[I]);

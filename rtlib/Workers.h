@@ -59,9 +59,14 @@ extern std::queue<QueuedChunk> *chunks; // guarded by addrChunkMutexes
 extern bool *addrChunkPresent;          // guarded by addrChunkMutexes
 extern bool *stop;                      // guarded by addrChunkMutexes
 extern std::vector<AccessInfo *> *spareChunks; // guarded by addrChunkMutexes
-// Chunks queued so far, per worker; read without the mutex by a worker that
-// spins for work before it sleeps (a hint only: the queue is the truth).
-extern std::atomic<uint32_t> *queuedHint;
+// Chunks queued so far for one worker, written by the application thread
+// under the worker's mutex and read without it by the worker while it spins
+// for work before it sleeps (a hint only: the queue is the truth). One cache
+// line each, so that a hand-over disturbs no other worker's spin.
+struct alignas(64) QueuedHint {
+  std::atomic<uint32_t> count{0};
+};
+extern QueuedHint *queuedHint;
 extern pthread_mutex_t *addrChunkMutexes;
 extern pthread_cond_t *addrChunkPresentConds; // worker waits for work
 extern pthread_cond_t *addrChunkRoomConds;    // application waits for room
