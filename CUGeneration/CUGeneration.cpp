@@ -26,11 +26,9 @@
 #include "llvm/IR/Function.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/IntrinsicInst.h"
-#include "llvm/IR/LegacyPassManager.h"
 #include "llvm/IR/Module.h"
 #include "llvm/InitializePasses.h"
 #include "llvm/Pass.h"
-#include "llvm/Transforms/IPO/PassManagerBuilder.h"
 
 #include <cstdint>
 #include <fstream>
@@ -124,7 +122,8 @@ std::string lineText(int LID) {
   if (LID == 0)
     return "*";
   uint32_t Value = static_cast<uint32_t>(LID);
-  return std::to_string(Value >> 14) + ":" + std::to_string(Value & 0x3fff);
+  return std::to_string(Value >> qvutil::LIDLineBits) + ":" +
+         std::to_string(Value & qvutil::LIDLineMask);
 }
 
 class CUGeneration : public FunctionPass {
@@ -538,8 +537,12 @@ void CUGeneration::findStartEndLineNumbers(Node_struct *Node, int &First,
     findStartEndLineNumbers(Child, First, Last);
 }
 
-// True when F calls itself directly.
+// True when F calls itself directly. The call graph holds every function
+// of the module except the debug intrinsics (llvm.dbg.label among them),
+// which call nothing.
 bool CUGeneration::isRecursive(Function &F, CallGraph &CG) {
+  if (isDbgInfoIntrinsic(F.getIntrinsicID()))
+    return false;
   CallGraphNode *Node = CG[&F];
   for (unsigned I = 0, E = Node->size(); I != E; ++I)
     if ((*Node)[I]->getFunction() == &F)
@@ -728,17 +731,5 @@ FunctionPass *createUnitforge() {
   return new CUGeneration();
 }
 
-static void loadPass(const PassManagerBuilder &, legacy::PassManagerBase &PM) {
-  PM.add(new LoopInfoWrapperPass());
-  PM.add(new RegionInfoPass());
-  PM.add(new CUGeneration());
-}
-
-static RegisterPass<CUGeneration>
-    X("CUGeneration", "CUGeneration: determine computation units.", false,
-      false);
-
-static RegisterStandardPasses
-    CUGenerationLoader_Ox(PassManagerBuilder::EP_OptimizerLast, loadPass);
-static RegisterStandardPasses
-    CUGenerationLoader_O0(PassManagerBuilder::EP_EnabledOnOptLevel0, loadPass);
+INITIALIZE_PASS(CUGeneration, "CUGeneration",
+                "CUGeneration: determine computation units.", false, false)

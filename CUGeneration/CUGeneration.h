@@ -1,8 +1,9 @@
 //===- CUGeneration.h - Computational-unit generation pass ------*- C++ -*-===//
 //
-// Unitforge: the function pass CUGeneration (opt -CUGeneration) writes
-// Data.xml, OriginalVariables.txt and QV_CUIDCounter.txt in the working
-// directory.
+// The function pass CUGeneration (opt -CUGeneration) writes Data.xml,
+// OriginalVariables.txt and QV_CUIDCounter.txt in the working directory. The
+// pass is the static library UnitforgePass; the Unitforge plug-in registers
+// it with opt and clang's pipelines.
 //
 //===----------------------------------------------------------------------===//
 #ifndef QUORVEX_CUGENERATION_CUGENERATION_H
@@ -10,6 +11,10 @@
 
 namespace llvm {
 class FunctionPass;
+class PassRegistry;
+
+// Registers the pass as -CUGeneration.
+void initializeCUGenerationPass(PassRegistry &Registry);
 } // namespace llvm
 
 // A new CUGeneration pass with its analyses registered; the caller owns it.

@@ -17,6 +17,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "CUInstantiation.h"
 #include "VariableNaming.h"
 #include "qvutil.h"
 
@@ -24,15 +25,12 @@
 #include "llvm/Analysis/RegionInfo.h"
 #include "llvm/IR/IRBuilder.h"
 #include "llvm/IR/Instructions.h"
-#include "llvm/IR/LegacyPassManager.h"
 #include "llvm/IR/Module.h"
 #include "llvm/InitializePasses.h"
 #include "llvm/Pass.h"
 #include "llvm/Support/CommandLine.h"
-#include "llvm/Support/ErrorHandling.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/raw_ostream.h"
-#include "llvm/Transforms/IPO/PassManagerBuilder.h"
 #include "llvm/Transforms/Utils/BasicBlockUtils.h"
 
 #include <cerrno>
@@ -177,9 +175,8 @@ Function *CUInstantiation::declareCallback(StringRef Name, Type *Result,
   // cannot be called with the callback's arguments.
   auto *F = dyn_cast<Function>(Callee.getCallee());
   if (!F)
-    report_fatal_error("CUInstantiation: " + Name +
-                           " already exists with another type",
-                       false);
+    qvutil::stopOnBadInput("CUInstantiation: " + Name +
+                           " already exists with another type");
   return F;
 }
 
@@ -198,8 +195,7 @@ void CUInstantiation::setupCallbacks() {
 
 bool CUInstantiation::runOnModule(Module &M) {
   if (InputFilename.empty()) {
-    errs() << "Input file name empty\n";
-    exit(0);
+    qvutil::stopOnBadInput("Input file name empty");
   }
   readLineNumberPairs(InputFilename.c_str());
   // In a pipeline, passes that ran after every doInitialization may have
@@ -218,12 +214,14 @@ bool CUInstantiation::runOnModule(Module &M) {
 // One pair per line, its pair id the 0-based line number:
 //   function-name call-position,... sink|TYPE|source|variable,...
 void CUInstantiation::readLineNumberPairs(const char *Path) {
-  std::ifstream File(Path);
-  // A directory opens as a stream but reads as an empty pair file.
-  if (!File || sys::fs::is_directory(Path)) {
-    errs() << "Unable to open the input file\n";
-    exit(0);
-  }
+  // Only a regular file (or a link to one) is read: a directory opens as a
+  // stream but reads as an empty pair file, a FIFO would block the open and
+  // a device would be read without end.
+  std::ifstream File;
+  if (sys::fs::is_regular_file(Path))
+    File.open(Path);
+  if (!File.is_open())
+    qvutil::stopOnBadInput("Unable to open the input file");
 
   std::string Line;
   for (unsigned LineNo = 1; std::getline(File, Line); ++LineNo, ++PIDIndex) {
@@ -427,9 +425,8 @@ void CUInstantiation::insertInitializeInst(Function &F) {
     CallInst::Create(initializeFunc, {createString(&I, PairIds)}, "", &I);
     return;
   }
-  report_fatal_error("Function entry is not instrumented because LID are all "
-                     "invalid for the entry block.",
-                     false);
+  qvutil::stopOnBadInput("Function entry is not instrumented because LID are "
+                         "all invalid for the entry block.");
 }
 
 void CUInstantiation::insertFinalizeInst(Instruction *I) {
@@ -493,19 +490,7 @@ ModulePass *createUnitwatch() {
   return new CUInstantiation();
 }
 
-static void loadPass(const PassManagerBuilder &,
-                     legacy::PassManagerBase &PM) {
-  PM.add(new LoopInfoWrapperPass());
-  PM.add(new CUInstantiation());
-}
-
-static RegisterPass<CUInstantiation>
-    X("CUInstantiation",
-      "CUInstantiation: determine computation units instances that can run "
-      "in parallel.",
-      false, false);
-
-static RegisterStandardPasses
-    CUGenerationLoader_Ox(PassManagerBuilder::EP_OptimizerLast, loadPass);
-static RegisterStandardPasses
-    CUGenerationLoader_O0(PassManagerBuilder::EP_EnabledOnOptLevel0, loadPass);
+INITIALIZE_PASS(CUInstantiation, "CUInstantiation",
+                "CUInstantiation: determine computation units instances that "
+                "can run in parallel.",
+                false, false)

@@ -16,13 +16,13 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "DecodeLID.h"
+#include "quorvex/ExePath.h"
+#include "quorvex/LID.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -32,11 +32,10 @@ namespace {
 // or a crash keeps every line it logged.
 std::FILE *logFile() {
   static std::FILE *Log = [] {
-    char Exe[1024];
-    ssize_t Len = readlink("/proc/self/exe", Exe, sizeof(Exe) - 1);
+    std::string Exe;
     std::string Path = "Unitwatch.txt";
-    if (Len > 0)
-      Path = std::string(Exe, Len) + "_unitwatch.txt";
+    if (qvutil::readExePath(Exe) && !Exe.empty())
+      Path = Exe + "_unitwatch.txt";
     std::FILE *F = std::fopen(Path.c_str(), "w");
     if (!F) {
       std::fprintf(stderr, "Unitwatch: cannot open the callback log %s\n",

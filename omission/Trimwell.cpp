@@ -12,6 +12,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "Trimwell.h"
 #include "Flowmesh.h"
 #include "Linkweave.h"
 #include "SourceLine.h"
@@ -153,11 +154,11 @@ bool Trimwell::doInitialization(Module &M) {
   voidTy = Type::getVoidTy(Ctx);
   int32Ty = Type::getInt32Ty(Ctx);
   charPtrTy = Type::getInt8PtrTy(Ctx, 0);
-  reportBBFunc = cast<Function>(
-      M.getOrInsertFunction("__qv_report_bb", voidTy, int32Ty).getCallee());
-  reportBBPairFunc = cast<Function>(
-      M.getOrInsertFunction("__qv_report_bb_pair", voidTy, int32Ty, int32Ty)
-          .getCallee());
+  reportBBFunc = qvutil::declareRuntimeFunction(
+      M, "__qv_report_bb", FunctionType::get(voidTy, {int32Ty}, false));
+  reportBBPairFunc = qvutil::declareRuntimeFunction(
+      M, "__qv_report_bb_pair",
+      FunctionType::get(voidTy, {int32Ty, int32Ty}, false));
   // Kept for the rest of the process: names are looked up until it ends.
   varNameFinder = new qvutil::VariableNameFinder(M);
   return true;
@@ -269,7 +270,9 @@ void Trimwell::classifyDependences(Linkweave &DG, DominatorTree &DT,
     State.omittableInstructions.insert(Earlier);
   }
 
-  // Stores and allocas of local values that take part in no dependence.
+  // Stores of local values that take part in no dependence. An alloca's
+  // operand 0 is its size operand, never a local value, so an alloca
+  // without dependences keeps its call.
   for (Node<Instruction *> *N : DG.getNodes()) {
     Instruction *I = N->getItem();
     if (isa<LoadInst>(I))
@@ -416,8 +419,7 @@ void Trimwell::embedTable(Module &M) {
   }
 }
 
-static RegisterPass<Trimwell>
-    X("trimwell",
-      "Run the quorvex instrumentation omission analysis. Removes omittable "
-      "store/load instrumentation calls",
-      false, false);
+INITIALIZE_PASS(Trimwell, "trimwell",
+                "Run the quorvex instrumentation omission analysis. Removes "
+                "omittable store/load instrumentation calls",
+                false, false)

@@ -2,18 +2,20 @@
 //
 // The dynamic structure of a run: open loop instances on a stack, per-loop
 // iteration statistics, and which function was entered from which call site.
-// The entry points are called by instrumented code on the application
-// thread; outputLoops and outputFuncs write the loop and function lines of
-// the dependence file during finalisation.
+// Its entry points (quorvex/qv_interface.h) are called by instrumented code
+// on the application thread; outputLoops and outputFuncs write the loop and
+// function lines of the dependence file during finalisation.
 //
-// Needs only Types.h, so that Runtime.h can include it for the loopStack and
-// loops tables without a cycle.
+// Needs only Types.h and the interface header, so that Runtime.h can include
+// it for the loopStack and loops tables without a cycle.
 //
 //===----------------------------------------------------------------------===//
 #ifndef QV_RTLIB_BOOKKEEPING_H
 #define QV_RTLIB_BOOKKEEPING_H
 
 #include "Types.h"
+
+#include "quorvex/qv_interface.h"
 
 #include <cstdint>
 
@@ -41,14 +43,6 @@ struct LoopRecord {
 // " BGN func "/" END func" lines.
 void outputLoops();
 void outputFuncs();
-
-extern "C" {
-void __qv_call(LID lid);
-void __qv_func_entry(LID lid, int32_t isStart);
-void __qv_func_exit(LID lid, int32_t isExit);
-void __qv_loop_entry(LID lid, int32_t loopID);
-void __qv_loop_exit(LID lid, int32_t loopID);
-}
 
 } // namespace __qv
 

@@ -5,9 +5,16 @@
 #include "ThreadCheck.h"
 #include "Workers.h"
 
+#include "quorvex/ExePath.h"
+
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <new>
+#include <pthread.h>
 #include <unistd.h>
 
 int32_t SIG_ELEM_BIT = 24;
@@ -43,9 +50,43 @@ void checkFailed(const char *file, int line, const char *func, const char *cond,
   std::abort();
 }
 
+static const char *const OutOfMemory =
+    "Cannot allocate the runtime's memory: CHUNK_SIZE, NUM_WORKERS or the "
+    "signature (SIG_NUM_ELEM, SIG_ELEM_BIT) may be too large.";
+
+// The process and the thread that started the runtime, and whether
+// finalisation runs from the exit handler (finalizeAtExit).
+static pid_t runtimePid = 0;
+static pthread_t runtimeThread;
+static bool finalizingAtExit = false;
+
+// The profile cannot be completed: nothing more is recorded or written, and
+// the run must not end as a success. Inside the exit handler exit cannot be
+// called again, so the process ends there after the standard streams are
+// flushed.
+[[noreturn]] static void writeFailure(int error) {
+  std::cerr << "Cannot write the dependence file: " << std::strerror(error)
+            << std::endl;
+  targetTerminated = true;
+  if (finalizingAtExit) {
+    std::fflush(nullptr);
+    _exit(EXIT_FAILURE);
+  }
+  std::exit(EXIT_FAILURE);
+}
+
+// The stream keeps no error code, but the failed write or close leaves it in
+// errno.
+static void checkStream() {
+  if (out->fail())
+    writeFailure(errno != 0 ? errno : EIO);
+}
+
 void writeLine(const std::string &line) {
+  errno = 0;
   *out << line << '\n';
   out->flush();
+  checkStream();
 }
 
 void debugLine(const std::string &line) {
@@ -59,13 +100,45 @@ void startupFailure(const char *msg) {
   std::exit(EXIT_FAILURE);
 }
 
+// On a worker thread exit is no way out: it would run the exit handlers,
+// whose finalisation joins this very worker, and the program's destructors
+// while the application thread runs on. The first failing worker reports
+// and ends the process; any other waits for that end.
+void workerAllocationFailure() {
+  static std::atomic<bool> Reported(false);
+  if (!Reported.exchange(true)) {
+    std::string Text = std::string(OutOfMemory) + "\n";
+    std::fwrite(Text.data(), 1, Text.size(), stderr);
+    _exit(EXIT_FAILURE);
+  }
+  for (;;)
+    pause();
+}
+
+// A program can reach exit where no __qv_finalize was placed before it:
+// through a function pointer, from code that was not instrumented, from a
+// signal handler. The file is then completed here, once, ending at the last
+// line the runtime saw: the call site that is still pending (the call that
+// left), else the last access or function exit. Registered at start-up, so
+// it runs before the destructors of objects constructed earlier (the
+// standard streams among them) and after the exit handlers and destructors
+// registered by the program later. A forked child has none of the workers
+// and must leave the parent's file alone; another thread that calls exit
+// must not finalise under the application thread, which may still be
+// recording.
+static void finalizeAtExit() {
+  if (!qvInited || targetTerminated || getpid() != runtimePid ||
+      !pthread_equal(pthread_self(), runtimeThread))
+    return;
+  finalizingAtExit = true;
+  __qv_finalize(lastCallOrInvoke != 0 ? lastCallOrInvoke : lastProcessedLine);
+}
+
 static void openDependenceFile() {
-  char Path[4096];
-  ssize_t Len = readlink("/proc/self/exe", Path, sizeof(Path) - 1);
+  std::string Path;
   out = new std::ofstream();
-  if (Len >= 0)
-    out->open(std::string(Path, Len) + "_dep.txt",
-              std::ios::out | std::ios::trunc);
+  if (qvutil::readExePath(Path))
+    out->open(Path + "_dep.txt", std::ios::out | std::ios::trunc);
   else
     out->open("Output.txt", std::ios::out | std::ios::trunc);
   if (!out->is_open())
@@ -81,18 +154,28 @@ void initializeRuntime(LID lid) {
             Signature::geometryError(SIG_ELEM_BIT, SIG_NUM_ELEM))
       startupFailure(Error);
 
-  loopStack = new std::stack<LoopTableEntry>();
-  loops = new std::unordered_map<LID, LoopRecord *>();
-  beginFuncs = new std::unordered_map<LID, std::set<LID> *>();
-  endFuncs = new std::set<LID>();
-  allDeps = new depMap();
-  outPutDeps = new std::unordered_map<std::string, std::set<std::string>>();
-  bbList = new BlockSet();
-  openDependenceFile();
+  // The settings size the chunks and the per-worker arrays; a size that
+  // cannot be allocated ends the run here, before anything is analysed.
+  try {
+    loopStack = new std::stack<LoopTableEntry>();
+    loops = new std::unordered_map<LID, LoopRecord *>();
+    beginFuncs = new std::unordered_map<LID, std::set<LID> *>();
+    endFuncs = new std::set<LID>();
+    allDeps = new depMap();
+    outPutDeps = new std::unordered_map<std::string, std::set<std::string>>();
+    bbList = new BlockSet();
+    openDependenceFile();
 
-  if (QV_DEBUG)
-    debugLine("QV initialized at LID " + std::to_string(lid));
-  initParallelization();
+    if (QV_DEBUG)
+      debugLine("QV initialized at LID " + std::to_string(lid));
+    runtimePid = getpid();
+    runtimeThread = pthread_self();
+    if (std::atexit(finalizeAtExit) != 0) // only when out of memory
+      throw std::bad_alloc();
+    initParallelization();
+  } catch (const std::bad_alloc &) {
+    startupFailure(OutOfMemory);
+  }
   qvInited = true;
 }
 
@@ -172,7 +255,9 @@ extern "C" void __qv_finalize(LID lid) {
   releaseTables();
 
   writeLine(qvutil::decodeLID(lid) + " END program");
+  errno = 0;
   out->close();
+  checkStream();
   delete out;
   out = nullptr;
   targetTerminated = true;

@@ -12,8 +12,10 @@
 #define QV_RTLIB_RUNTIME_H
 
 #include "BlockSet.h"
-#include "DecodeLID.h"
 #include "Types.h"
+
+#include "quorvex/LID.h"
+#include "quorvex/qv_interface.h"
 
 #include <cstdint>
 #include <fstream>
@@ -92,28 +94,16 @@ void outputDeps();
 // Ends the program during start-up, with msg on the error stream and a
 // non-zero status, when settings or resources make profiling impossible.
 [[noreturn]] void startupFailure(const char *msg);
+// The same for a worker thread that cannot allocate its shadow memory.
+[[noreturn]] void workerAllocationFailure();
 
 [[noreturn]] void checkFailed(const char *file, int line, const char *func,
                               const char *cond, const char *msg);
 
-extern "C" {
-void __qv_read(LID lid, int64_t addr, char *var);
-void __qv_write(LID lid, int64_t addr, char *var);
-void __qv_alloca(LID lid, int64_t addr, char *var);
-void __qv_decl(LID lid, int64_t addr, char *var);
-void __qv_finalize(LID lid);
-}
-
 } // namespace __qv
 
-namespace qvutil {
-// Directory of the running executable, empty when /proc/self/exe cannot be
-// read. The runtime's own build: Probelib links neither Helpkit nor LLVM.
-std::string get_exe_dir();
-} // namespace qvutil
-
-// LoopTableEntry, LoopRecord and the function and loop entry points, with
-// outputLoops and outputFuncs that finalisation calls.
+// LoopTableEntry and LoopRecord, with outputLoops and outputFuncs that
+// finalisation calls.
 #include "Bookkeeping.h"
 
 #endif // QV_RTLIB_RUNTIME_H

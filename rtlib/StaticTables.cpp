@@ -7,9 +7,10 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "StaticTables.h"
 #include "Runtime.h"
 #include "ThreadCheck.h"
+
+#include "quorvex/qv_interface.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -14,7 +14,8 @@
 
 namespace __qv {
 
-// Source file id << 14 plus line; 0 means no source position.
+// Source file id and line, laid out as quorvex/LID.h describes; 0 means no
+// source position.
 typedef int32_t LID;
 
 enum depType { RAW = 0, WAR = 1, WAW = 2, INIT = 3 };

@@ -14,6 +14,7 @@
 #include "ShadowMemory.h"
 
 #include <cstdint>
+#include <new>
 
 namespace __qv {
 
@@ -330,11 +331,22 @@ void *analyzeDeps(void *arg) {
   for (uint32_t K = 0; K < SEEN_DEPS; ++K)
     seenDeps[K] = SeenDep{0, 0, nullptr, -1};
   workerDebug = QV_DEBUG;
-  // The concrete type lets the compiler inline the shadow operations.
-  if (USE_PERFECT)
-    drainQueue(I, new PerfectShadow());
+  // The concrete type lets the compiler inline the shadow operations. The
+  // signatures are the largest allocation of start-up.
+  PerfectShadow *Exact = nullptr;
+  ShadowMemory *Signatures = nullptr;
+  try {
+    if (USE_PERFECT)
+      Exact = new PerfectShadow();
+    else
+      Signatures = new ShadowMemory(SIG_ELEM_BIT, SIG_NUM_ELEM, SIG_NUM_HASH);
+  } catch (const std::bad_alloc &) {
+    workerAllocationFailure();
+  }
+  if (Exact)
+    drainQueue(I, Exact);
   else
-    drainQueue(I, new ShadowMemory(SIG_ELEM_BIT, SIG_NUM_ELEM, SIG_NUM_HASH));
+    drainQueue(I, Signatures);
   mergeDeps();
   delete[] seenDeps;
   seenDeps = nullptr;

@@ -38,6 +38,7 @@ config.substitutions += [
     ("%rtlink", rt_link),
     ("%sanflags", " ".join(san)),
     ("%rtinclude", os.path.join(config.qv_src_root, "rtlib")),
+    ("%qvinclude", os.path.join(config.qv_src_root, "include")),
     ("%qvroot", config.qv_src_root),
     ("%qvbuild", config.qv_obj_root),
     ("%qvbin", bin_dir),

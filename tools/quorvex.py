@@ -10,6 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from qvtool import pipeline  # noqa: E402
+
 COMMANDS = {
     # command: (module in qvtool, one-line help)
     "demo": ("demo", "profile the bundled example and print its dependence file (default)"),
@@ -25,6 +27,11 @@ def usage(out=sys.stdout):
     out.write("  %-12s %s\n" % ("build", "install what is missing, configure and build"))
     for name, (_, text) in COMMANDS.items():
         out.write("  %-12s %s\n" % (name, text))
+    out.write("\noptions of profile, units and instantiate (more: quorvex COMMAND -h):\n")
+    out.write("  %-20s %s\n" % ("-o DIR", "output folder"))
+    out.write("  %-20s %s\n" % ("--file-mapping FILE", "file ids from FILE, not the sources numbered from 1"))
+    out.write("\n" + pipeline.build_options_help())
+    out.write("\nunits takes the compile options only.\n")
 
 
 def main(argv):
@@ -38,13 +45,7 @@ def main(argv):
         sys.stderr.write("quorvex: unknown command '%s'\n" % name)
         usage(sys.stderr)
         return 2
-    try:
-        module = importlib.import_module("qvtool." + COMMANDS[name][0])
-    except ModuleNotFoundError as err:
-        if err.name == "qvtool." + COMMANDS[name][0]:
-            sys.stderr.write("quorvex: command '%s' is not available in this build\n" % name)
-            return 2
-        raise
+    module = importlib.import_module("qvtool." + COMMANDS[name][0])
     return module.main(argv[1:])
 
 

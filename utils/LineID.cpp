@@ -1,22 +1,21 @@
 //===- LineID.cpp - Line identifiers and source-file ids ------------------===//
 //
-// A LID packs a source-file id and a line into one int: (file id << 14) +
-// line, without masking. File ids come from the file-id mapping named by
-// -fm-path; the mapping is re-read at every lookup and never cached.
+// A LID packs a source-file id and a line into one int, as quorvex/LID.h
+// lays it out. File ids come from the file-id mapping named by -fm-path; the
+// mapping is re-read at every lookup and never cached.
 //
 //===----------------------------------------------------------------------===//
 
 #include "qvutil.h"
-#include "ExeDir.h"
 
 #include "llvm/IR/DebugInfoMetadata.h"
 #include "llvm/IR/Function.h"
 #include "llvm/IR/Instructions.h"
+#include "llvm/Support/FileSystem.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using namespace llvm;
 
@@ -40,7 +39,16 @@ bool fexists(const std::string &Path) {
   return !File.fail();
 }
 
+// The mapping is read only when it is a regular file (or a link to one): a
+// FIFO would block the open and a device would be read without end, so
+// anything else counts as a mapping that cannot be opened.
+static bool isReadableMapping(const std::string &Path) {
+  return sys::fs::is_regular_file(Path) && fexists(Path);
+}
+
 int getFileID(std::string MappingPath, std::string SourcePath) {
+  if (!isReadableMapping(MappingPath))
+    return 0;
   std::ifstream Mapping(MappingPath);
   if (!Mapping)
     return 0;
@@ -61,7 +69,7 @@ int getFileID(std::string MappingPath, std::string SourcePath) {
 
 void determineFileID(Function &F, int &FileID) {
   FileID = 0;
-  if (!fexists(FileMappingPath)) {
+  if (!isReadableMapping(FileMappingPath)) {
     FileID = 1;
     return;
   }
@@ -83,12 +91,6 @@ void determineFileID(Function &F, int &FileID) {
     return;
   FileID = getFileID(FileMappingPath, Resolved);
   free(Resolved);
-}
-
-// 32-bit wrap-around, no masking: a line of 16384 or more runs into the file
-// id, and large file ids run into the sign bit, as the LID layout defines.
-int packLID(int FileID, unsigned Line) {
-  return static_cast<int>((static_cast<uint32_t>(FileID) << 14) + Line);
 }
 
 int getLID(Instruction *I, int &FileID) {
@@ -124,22 +126,6 @@ int getLID(Instruction *I, int &FileID) {
   if (FileID == 0)
     return -1;
   return packLID(FileID, Line);
-}
-
-std::string exeDirOf(const std::string &ExePath) {
-  size_t Slash = ExePath.rfind('/');
-  if (Slash == std::string::npos)
-    return ExePath;
-  return ExePath.substr(0, Slash);
-}
-
-std::string get_exe_dir() {
-  char Buffer[1024];
-  ssize_t Length = readlink("/proc/self/exe", Buffer, sizeof(Buffer) - 1);
-  if (Length == -1)
-    return "";
-  Buffer[Length] = '\0';
-  return exeDirOf(Buffer);
 }
 
 } // namespace qvutil

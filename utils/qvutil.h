@@ -1,12 +1,16 @@
 //===- qvutil.h - Line identifiers, file ids and variable names -*- C++ -*-===//
 //
-// Helpers shared by every Quorvex pass: the LID encoding of a source position,
-// the file ids read from the file-id mapping named by -fm-path, and the finder
-// that turns an LLVM value into the source-level name of the accessed variable.
+// Helpers shared by every Quorvex pass: the LID of a source position (laid
+// out as quorvex/LID.h defines), the file ids read from the file-id mapping
+// named by -fm-path, and the finder that turns an LLVM value into the
+// source-level name of the accessed variable.
 //
 //===----------------------------------------------------------------------===//
 #ifndef QUORVEX_UTILS_QVUTIL_H
 #define QUORVEX_UTILS_QVUTIL_H
+
+#include "quorvex/ExePath.h" // get_exe_dir
+#include "quorvex/LID.h"     // packLID, decodeLID
 
 #include "llvm/IR/DataLayout.h"
 #include "llvm/Support/CommandLine.h"
@@ -18,9 +22,11 @@
 namespace llvm {
 class DIDerivedType;
 class Function;
+class FunctionType;
 class Instruction;
 class Module;
 class StructType;
+class Twine;
 class Value;
 } // namespace llvm
 
@@ -39,23 +45,31 @@ std::vector<std::string> *split(std::string Str, char Delim);
 bool fexists(const std::string &Path);
 
 // The id that the mapping at MappingPath gives to SourcePath; 0 when the
-// mapping cannot be opened or does not list the path.
+// mapping cannot be opened (or is no regular file) or does not list the
+// path.
 int getFileID(std::string MappingPath, std::string SourcePath);
 
-// File id of F's source file: 1 when the mapping cannot be opened, 0 when F
-// has no debug information or its resolved path is not listed.
+// File id of F's source file: 1 when the mapping cannot be opened (or is no
+// regular file), 0 when F has no debug information or its resolved path is
+// not listed.
 void determineFileID(llvm::Function &F, int &FileID);
-
-// (FileID << 14) + Line in 32-bit wrap-around arithmetic, without masking.
-int packLID(int FileID, unsigned Line);
 
 // LID of I: (FileID << 14) + line, 0 without a source position. With FileID 0
 // the instruction's own debug path is looked up and the id found is written
 // back into FileID; -1 when that lookup fails.
 int getLID(llvm::Instruction *I, int &FileID);
 
-// Directory of the running executable, empty when it cannot be read.
-std::string get_exe_dir();
+// Stops the optimizer on input that the pass cannot handle: prints
+// "LLVM ERROR: <Message>" to the error stream, removes the optimizer's
+// unfinished output and ends the process with status 1, without the crash
+// report of report_fatal_error.
+[[noreturn]] void stopOnBadInput(const llvm::Twine &Message);
+
+// The declaration of runtime entry point Name of type Ty in M, added when
+// missing; stops on bad input when M holds a global of that name with
+// another type.
+llvm::Function *declareRuntimeFunction(llvm::Module &M, llvm::StringRef Name,
+                                       llvm::FunctionType *Ty);
 
 // True when I is a call other than a debug declaration, or an invoke: the
 // instructions that the passes treat as call sites. False for null.

@@ -7,19 +7,15 @@
  *
  *   qv_bench_bookkeeping [LOOPS [CALLS]]      default 10000000 10000000
  */
+#include "quorvex/LID.h"
+#include "quorvex/qv_interface.h"
+
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
 
-void __qv_call(int32_t lid);
-void __qv_func_entry(int32_t lid, int32_t isStart);
-void __qv_func_exit(int32_t lid, int32_t isExit);
-void __qv_loop_entry(int32_t lid, int32_t loopID);
-void __qv_loop_exit(int32_t lid, int32_t loopID);
-void __qv_finalize(int32_t lid);
-
-#define L(n) ((1 << 14) + (n))
+#define L(n) QV_LID(1, (n))
 #define ITERATIONS 10
 
 static double now(void) {

@@ -6,6 +6,9 @@
  *
  *   qv_bench_access [ACCESSES]      default 200000000
  */
+#include "quorvex/LID.h"
+#include "quorvex/qv_interface.h"
+
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -13,12 +16,7 @@
 #include <sys/resource.h>
 #include <time.h>
 
-void __qv_func_entry(int32_t lid, int32_t isStart);
-void __qv_read(int32_t lid, int64_t addr, char *var);
-void __qv_write(int32_t lid, int64_t addr, char *var);
-void __qv_finalize(int32_t lid);
-
-#define L(n) ((1 << 14) + (n))
+#define L(n) QV_LID(1, (n))
 #define ARRAY_BYTES (64u << 20)
 
 static double now(void) {

@@ -85,3 +85,30 @@ int pick(int x) {
 // CHECK-LABEL: define internal void @_GLOBAL__sub_I_invoke.cpp()
 // CHECK-NOT:     @__qv_
 // CHECK:       ret void
+
+#include <err.h>
+
+// RUN: FileCheck --check-prefix=ERRX %s < %t.ll
+
+// In C++ the err family may throw as far as the compiler knows: a call, as
+// for fail above, unless the caller cannot pass an exception on.
+void complain(int x) {
+  if (x)
+    errx(1, "complain");
+}
+
+void complain_quietly(int x) noexcept {
+  if (x)
+    errx(1, "quietly");
+}
+
+// ERRX-LABEL: define {{.*}} @_Z8complaini(
+// ERRX-NOT:     @__qv_finalize(
+// ERRX:         call void @__qv_call(i32 [[#]])
+// ERRX-NEXT:    call void (i32, i8*, ...) @errx(
+
+// In the noexcept function the call is an invoke whose handler terminates.
+// ERRX-LABEL: define {{.*}} @_Z16complain_quietlyi(
+// ERRX-NOT:     @__qv_call(
+// ERRX:         call void @__qv_finalize(i32 [[#]])
+// ERRX-NEXT:    invoke void (i32, i8*, ...) @errx(

@@ -1,4 +1,4 @@
-// qv.conf beside the executable: blanks removed anywhere, only positive
+// qv.conf beside the executable: blanks (spaces and tabs) removed anywhere, only positive
 // values applied, malformed lines and other keys skipped. QV_DEBUG prints the
 // settings in force; the run then uses them.
 // RUN: rm -rf %t.dir && mkdir -p %t.dir
@@ -20,7 +20,8 @@ int main(void) {
   return 0;
 }
 // CHECK:sig_elem_bit = 32
-// CHECK-NEXT:sig_num_elem = 270000
+// The tab before its "=" is removed like a space: SIG_NUM_ELEM is set.
+// CHECK-NEXT:sig_num_elem = 1000
 // CHECK-NEXT:sig_num_hash = 2
 // CHECK-NEXT:num_workers  = 8
 // CHECK-NEXT:chunk_size   = 12

@@ -1,7 +1,6 @@
 // The executable's path is exactly the bytes that readlink returned (the
-// buffer behind them is not zero-terminated), read with room for at most
-// 1023 bytes for the qv.conf directory and 4095 bytes for the dependence
-// file. A path without "/" is its own directory, so qv.conf is looked up
+// buffer behind them is not zero-terminated), read whole, with room for
+// 4095 bytes, both for the qv.conf directory and for the dependence file. A path without "/" is its own directory, so qv.conf is looked up
 // as "<path>/qv.conf" and the dependence file is "<path>_dep.txt", both
 // relative to the working directory here.
 // RUN: rm -rf %t.dir && mkdir -p %t.dir/work/confdir
@@ -43,7 +42,7 @@ int main(void) {
 }
 // CHECK:num_workers  = 2
 // CHECK:thread 1 exits... {{$}}
-// CHECK:readlink calls: 1023 4095
+// CHECK:readlink calls: 4095 4095
 
 // FILE:START 1:1
 // FILE-NEXT:1:2 NOM  INIT *|x

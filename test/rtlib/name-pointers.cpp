@@ -2,7 +2,7 @@
 // lines with two name strings are two Deps in allDeps, and a repeated one is
 // held once. The text set of the file then collapses the two equal texts.
 // RUN: rm -rf %t.dir && mkdir -p %t.dir
-// RUN: %clangxx %sanflags -g -O0 -I %S/Inputs -I %rtinclude %s %rtlink -o %t.dir/names
+// RUN: %clangxx %sanflags -g -O0 -I %S/Inputs -I %rtinclude -I %qvinclude %s %rtlink -o %t.dir/names
 // RUN: %t.dir/names | FileCheck %s
 
 #include "Runtime.h"
@@ -29,5 +29,7 @@ int main() {
   __qv::generateStringDepMap();
   std::printf("texts of 1:3: %zu\n", (*__qv::outPutDeps)["1:3"].size());
   // CHECK: texts of 1:3: 1
+  // The workers are gone: the exit handler must not finalise again.
+  __qv::targetTerminated = true;
   return 0;
 }

@@ -1,7 +1,7 @@
 // Two addresses of one worker that share a signature slot share their
 // history; the exact shadow memory keeps them apart.
 // RUN: rm -rf %t.dir && mkdir -p %t.dir
-// RUN: %clangxx %sanflags -g -O0 -I %S/Inputs -I %rtinclude %s %rtlink -o %t.dir/collide
+// RUN: %clangxx %sanflags -g -O0 -I %S/Inputs -I %rtinclude -I %qvinclude %s %rtlink -o %t.dir/collide
 // RUN: %t.dir/collide
 // RUN: FileCheck --match-full-lines --strict-whitespace --check-prefix=SIG %s < %t.dir/collide_dep.txt
 // RUN: count 5 < %t.dir/collide_dep.txt

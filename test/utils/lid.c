@@ -67,3 +67,12 @@ int far(void) { return 0; }
 // NOMAP-NEXT: ret 32768 2:0 file=1
 // NEG-LABEL: define far file=131072
 // NEG-NEXT: ret -2147467264
+
+// A mapping that is no regular file counts as one that cannot be opened,
+// without being opened: a FIFO (whose open would block), a device (read
+// without end), a directory. A link to a regular mapping is read.
+// RUN: mkfifo fifo && mkdir dir && ln -s map7 maplink
+// RUN: %opt -load %qvbuild/lib/QvUtilDump.so -qvutil-dump -disable-output -fm-path=fifo lid.bc | FileCheck %s --check-prefix=NOMAP
+// RUN: %opt -load %qvbuild/lib/QvUtilDump.so -qvutil-dump -disable-output -fm-path=/dev/zero lid.bc | FileCheck %s --check-prefix=NOMAP
+// RUN: %opt -load %qvbuild/lib/QvUtilDump.so -qvutil-dump -disable-output -fm-path=dir lid.bc | FileCheck %s --check-prefix=NOMAP
+// RUN: %opt -load %qvbuild/lib/QvUtilDump.so -qvutil-dump -disable-output -fm-path=maplink lid.bc | FileCheck %s --check-prefix=MAP7

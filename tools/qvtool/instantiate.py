@@ -1,11 +1,12 @@
 """quorvex instantiate: instrument the unit instances named in a pair file.
 
-    quorvex instantiate --pairs FILE [-I DIR] [-D NAME] [-o DIR]
+    quorvex instantiate --pairs FILE [compile and link options] [-o DIR]
                         [--file-mapping FILE] SOURCE... [-- ARG...]
 
 Compiles and joins the sources as `quorvex profile` does, runs the pass
 CUInstantiation (Unitwatch.so) with the pair file, links the program with the
-stand-in callback library libUnitwatchCallbacks.a and runs it with ARG...
+stand-in callback library libUnitwatchCallbacks.a (then the link options
+given, as `quorvex profile` does) and runs it with ARG...
 The stand-in writes one line per callback to "<executable>_unitwatch.txt"
 beside the executable (in the output folder).
 
@@ -30,8 +31,7 @@ def main(argv):
     parser.add_argument("--pairs", required=True, metavar="FILE",
                         help="pair file: per line a function name, its call "
                              "positions and the dependences to watch")
-    opts = pipeline.parse_args(parser, argv)
-    return pipeline.run_command(lambda: instantiate(opts))
+    return pipeline.run_command(lambda: instantiate(pipeline.parse_args(parser, argv)))
 
 
 def instantiate(opts):
@@ -42,16 +42,15 @@ def instantiate(opts):
         raise pipeline.PipelineError("pair file not found: %s" % opts.pairs)
     callbacks = pipeline.built_file(CALLBACK_LIB, "stand-in callback library")
 
-    out = Path(opts.outdir).resolve()
-    out.mkdir(parents=True, exist_ok=True)
-    module = pipeline.build_module(opts.sources, out, opts.include, opts.define)
+    out = pipeline.output_folder(opts.outdir)
+    module = pipeline.build_module(opts.sources, out, opts.compile_flags)
     mapping = pipeline.file_mapping(opts.sources, out, opts.file_mapping)
     instrumented = out / "instantiated.bc"
     pipeline.run_opt(module, instrumented, ["Unitwatch.so"],
                      ["-CUInstantiation", "-input=%s" % pairs.resolve()], mapping)
 
     exe = pipeline.link_executable(instrumented, out / "program",
-                                   [callbacks, "-lstdc++"],
+                                   [callbacks, "-lstdc++"] + opts.link_flags,
                                    pipeline.any_cxx(opts.sources))
     log = Path(str(exe.resolve()) + "_unitwatch.txt")
     if log.exists():

@@ -2,10 +2,12 @@
 
     ./quorvex profile [options] SOURCE... [-- ARG...]
 
-Compiles the sources to bitcode, joins them, instruments the module with the
-Quorvex pass (and the omission pass Trimwell with --omit), links it with
-Probelib, runs it with ARG... and prints the path of the dependence file,
-which lies beside the executable in the output folder.
+Compiles the sources to bitcode with the compile options given (-I, -D, -U,
+-include, -std=, -f..., -m..., -W...), joins them, instruments the module with
+the Quorvex pass (and the omission pass Trimwell with --omit), links it with
+Probelib and then the link options given (-l, -L, -Wl,...), runs it with
+ARG... and prints the path of the dependence file, which lies beside the
+executable in the output folder.
 """
 from pathlib import Path
 
@@ -39,15 +41,15 @@ def instrument(module, output, mapping, omit=False):
 def build_profiled(opts, outdir):
     """Builds the instrumented executable in outdir; returns its path."""
     sources = opts.sources
-    module = pipeline.build_module(sources, outdir, opts.include, opts.define)
+    module = pipeline.build_module(sources, outdir, opts.compile_flags)
     mapping = pipeline.file_mapping(sources, outdir, opts.file_mapping)
     instrumented = outdir / "program.inst.bc"
     instrument(module, instrumented, mapping, opts.omit)
     # The executable is named after the first source.
     exe = outdir / Path(sources[0]).stem
-    return pipeline.link_executable(instrumented, exe,
-                                    [pipeline.probelib()] + pipeline.RT_LIBS,
-                                    pipeline.any_cxx(sources))
+    return pipeline.link_executable(
+        instrumented, exe, [pipeline.probelib()] + pipeline.RT_LIBS + opts.link_flags,
+        pipeline.any_cxx(sources))
 
 
 def dependence_file(exe):
@@ -58,7 +60,7 @@ def profile(opts):
     """Builds and runs the profiled program and prints the path of its
     dependence file; returns that path. Raises PipelineError when the run
     fails or does not complete the file."""
-    outdir = Path(opts.outdir).resolve()
+    outdir = pipeline.output_folder(opts.outdir)
     exe = build_profiled(opts, outdir)
     deps = dependence_file(exe)
     # A file left by an earlier run must not pass for this run's result.
@@ -80,10 +82,8 @@ def profile(opts):
 
 
 def main(argv):
-    opts = pipeline.parse_args(make_parser(), argv)
-
     def body():
-        profile(opts)
+        profile(pipeline.parse_args(make_parser(), argv))
         return 0
 
     return pipeline.run_command(body)

@@ -1,10 +1,11 @@
 """quorvex units: describe a program's functions as computational units.
 
-    quorvex units [-I DIR] [-D NAME] [-o DIR] [--file-mapping FILE] SOURCE...
+    quorvex units [compile options] [-o DIR] [--file-mapping FILE] SOURCE...
 
-Compiles and joins the sources as `quorvex profile` does, runs the pass
-CUGeneration (Unitforge.so) on the joined module inside the output folder and
-leaves there:
+Compiles (with the compile options of `quorvex profile`: -I, -D, -U,
+-include, -std=, -f..., -m..., -W...) and joins the sources as `quorvex
+profile` does, runs the pass CUGeneration (Unitforge.so) on the joined module
+inside the output folder and leaves there:
 
     Data.xml               one <Nodes> block per analysed function
     OriginalVariables.txt  the sorted variable list, appended per function
@@ -13,8 +14,6 @@ leaves there:
 The pass appends to Data.xml and OriginalVariables.txt and continues the
 counter, so a second run into the same folder adds to the files of the first.
 """
-from pathlib import Path
-
 from . import pipeline
 
 OUTPUT_FILES = ("Data.xml", "OriginalVariables.txt", "QV_CUIDCounter.txt")
@@ -25,17 +24,15 @@ def main(argv):
         "quorvex units",
         "Describe the functions, loops and computational units of a C/C++ "
         "program in Data.xml, OriginalVariables.txt and QV_CUIDCounter.txt.",
-        "quorvex-units")
-    opts = pipeline.parse_args(parser, argv)
-    return pipeline.run_command(lambda: describe(opts))
+        "quorvex-units", links=False)
+    return pipeline.run_command(lambda: describe(pipeline.parse_args(parser, argv)))
 
 
 def describe(opts):
-    out = Path(opts.outdir).resolve()
-    out.mkdir(parents=True, exist_ok=True)
+    out = pipeline.output_folder(opts.outdir)
     existing = [name for name in OUTPUT_FILES[:2] if (out / name).exists()]
 
-    module = pipeline.build_module(opts.sources, out, opts.include, opts.define)
+    module = pipeline.build_module(opts.sources, out, opts.compile_flags)
     mapping = pipeline.file_mapping(opts.sources, out, opts.file_mapping)
     # The pass writes its files into the working directory.
     pipeline.run_opt(module, out / "units.bc", ["Unitforge.so"],

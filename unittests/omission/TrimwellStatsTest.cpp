@@ -8,6 +8,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "Trimwell.h"
+
 #include "llvm/ADT/Statistic.h"
 #include "llvm/IR/Instructions.h"
 #include "llvm/IR/LLVMContext.h"
@@ -36,6 +38,7 @@ protected:
     PassRegistry &Registry = *PassRegistry::getPassRegistry();
     initializeCore(Registry);
     initializeAnalysis(Registry);
+    initializeTrimwellPass(Registry);
     std::string Error;
     ASSERT_FALSE(sys::DynamicLibrary::LoadLibraryPermanently(
         QV_TAPWRIGHT_PLUGIN, &Error))

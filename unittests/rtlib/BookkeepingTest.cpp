@@ -41,7 +41,7 @@ protected:
 // 32-bit counters stop at their largest value rather than wrap into a
 // negative count, a negative average or a zero divisor.
 TEST_F(BookkeepingTest, CountersStopAtLargestValue) {
-  const LID Header = (1 << 14) + 12, Exit = (1 << 14) + 15;
+  const LID Header = QV_LID(1, 12), Exit = QV_LID(1, 15);
   __qv_loop_entry(Header, 0);
   loopStack->top().count = INT32_MAX - 1;
   __qv_loop_entry(Header, 0);
@@ -73,9 +73,9 @@ TEST_F(BookkeepingDeathTest, InstanceWithoutRecordStops) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const char *Message = "Bookkeeping.cpp.*loop != loops->end\\(\\).*A loop "
                         "ends without its entry being recorded.";
-  loopStack->emplace(0, 4, 0, (1 << 14) + 12);
-  EXPECT_DEATH(__qv_loop_exit((1 << 14) + 15, 4), Message);
-  EXPECT_DEATH(__qv_func_exit((1 << 14) + 16, 0), Message);
+  loopStack->emplace(0, 4, 0, QV_LID(1, 12));
+  EXPECT_DEATH(__qv_loop_exit(QV_LID(1, 15), 4), Message);
+  EXPECT_DEATH(__qv_func_exit(QV_LID(1, 16), 0), Message);
 }
 
 // Output before start-up or after release names the missing tables.

@@ -8,7 +8,6 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "DecodeLID.h"
 #include "qvutil.h"
 
 #include "llvm/IR/Function.h"

@@ -1,6 +1,5 @@
-//===- HelpkitTest.cpp - split, fexists, mapping lookup, exe dir ----------===//
+//===- HelpkitTest.cpp - split, fexists, mapping lookup ------------------===//
 
-#include "ExeDir.h"
 #include "qvutil.h"
 
 #include "gtest/gtest.h"
@@ -102,25 +101,6 @@ TEST_F(GetFileID, MappingLines) {
 TEST_F(GetFileID, MappingThatCannotBeOpened) {
   EXPECT_EQ(qvutil::getFileID(Dir + "/absent", "/src/a.c"), 0);
   EXPECT_EQ(qvutil::getFileID("", "/src/a.c"), 0);
-}
-
-TEST(ExeDir, DirectoryPartOfThePath) {
-  const std::pair<const char *, const char *> Cases[] = {
-      {"/usr/bin/prog", "/usr/bin"},
-      {"/prog", ""},
-      {"prog", "prog"},
-      {"/a/b/", "/a/b"},
-  };
-  for (const auto &C : Cases)
-    EXPECT_EQ(qvutil::exeDirOf(C.first), C.second) << C.first;
-}
-
-TEST(ExeDir, RunningExecutable) {
-  // This test binary lies in the build's bin directory.
-  char *Expected = realpath(QV_TEST_BIN_DIR, nullptr);
-  ASSERT_NE(Expected, nullptr);
-  EXPECT_EQ(qvutil::get_exe_dir(), Expected);
-  free(Expected);
 }
 
 } // namespace

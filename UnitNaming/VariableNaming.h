@@ -5,8 +5,8 @@
 // the address, without indices or member names, ".addr" endings kept.
 //
 //===----------------------------------------------------------------------===//
-#ifndef QUORVEX_CUGENERATION_VARIABLENAMING_H
-#define QUORVEX_CUGENERATION_VARIABLENAMING_H
+#ifndef QUORVEX_UNITNAMING_VARIABLENAMING_H
+#define QUORVEX_UNITNAMING_VARIABLENAMING_H
 
 #include <string>
 
@@ -45,4 +45,4 @@ llvm::Type *pointsToStruct(llvm::PointerType *T);
 
 } // namespace qvutil
 
-#endif // QUORVEX_CUGENERATION_VARIABLENAMING_H
+#endif // QUORVEX_UNITNAMING_VARIABLENAMING_H

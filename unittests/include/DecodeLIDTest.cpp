@@ -1,4 +1,4 @@
-#include "DecodeLID.h"
+#include "quorvex/LID.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(DecodeLID, SignedTextForm) {
       {-16384, "-1:0"},
       {-16385, "-2:-1"},
       // Line 20000 of file 3 runs into the file bits.
-      {(3 << 14) + 20000, "4:3616"},
+      {QV_LID(3, 20000), "4:3616"},
       {INT32_MAX, "131071:16383"},
       {INT32_MIN, "-131072:0"},
   };

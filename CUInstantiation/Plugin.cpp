@@ -1,0 +1,37 @@
+//===- Plugin.cpp - Unitwatch: the CUInstantiation pass as an opt plug-in -===//
+//
+// Registers the pass with opt (-CUInstantiation) when the plug-in is loaded,
+// and adds it to the end of clang's optimising pipeline and to its -O0
+// pipeline.
+//
+//===----------------------------------------------------------------------===//
+
+#include "CUInstantiation.h"
+
+#include "llvm/Analysis/LoopInfo.h"
+#include "llvm/IR/LegacyPassManager.h"
+#include "llvm/PassRegistry.h"
+#include "llvm/Transforms/IPO/PassManagerBuilder.h"
+
+using namespace llvm;
+
+namespace {
+
+struct Registration {
+  Registration() {
+    initializeCUInstantiationPass(*PassRegistry::getPassRegistry());
+  }
+} Registered;
+
+void loadPass(const PassManagerBuilder &, legacy::PassManagerBase &PM) {
+  PM.add(new LoopInfoWrapperPass());
+  PM.add(createUnitwatch());
+}
+
+RegisterStandardPasses
+    CUInstantiationLoader_Ox(PassManagerBuilder::EP_OptimizerLast, loadPass);
+RegisterStandardPasses
+    CUInstantiationLoader_O0(PassManagerBuilder::EP_EnabledOnOptLevel0,
+                             loadPass);
+
+} // namespace
