@@ -95,9 +95,11 @@ inline void forgetLastRead(int64_t addr) {
     Last = LastRead{0, nullptr, 0};
 }
 
+// Inlined into each entry point, so that isRead and noDependence are
+// constants there.
 __attribute__((always_inline)) inline void
-recordAccess(bool isRead, bool noDependence, LID lid, LID recLid,
-                         int64_t addr, char *var) {
+recordAccess(bool isRead, bool noDependence, LID lid, LID recLid, int64_t addr,
+             char *var) {
   if (ignoredThread())
     return;
   if (__builtin_expect(!qvInited || targetTerminated, 0)) {

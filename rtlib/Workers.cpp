@@ -38,10 +38,10 @@ static thread_local depMap *myMap = nullptr;
 // sets only grow until mergeDeps, so a repeat found here needs neither the
 // map nor the set; a miss costs one insertion that changes nothing.
 struct SeenDep {
-  LID curr;
-  LID depOn;
-  char *var;
-  int32_t type; // -1: empty
+  LID curr = 0;
+  LID depOn = 0;
+  char *var = nullptr;
+  int32_t type = -1; // -1: empty
 };
 constexpr uint32_t SEEN_DEPS = 2048; // a power of two
 static thread_local SeenDep *seenDeps = nullptr;
@@ -327,15 +327,13 @@ template <typename ShadowT> static void drainQueue(int32_t I, ShadowT *SMem) {
 void *analyzeDeps(void *arg) {
   int32_t I = static_cast<int32_t>(reinterpret_cast<intptr_t>(arg));
   myMap = new depMap();
-  seenDeps = new SeenDep[SEEN_DEPS];
-  for (uint32_t K = 0; K < SEEN_DEPS; ++K)
-    seenDeps[K] = SeenDep{0, 0, nullptr, -1};
   workerDebug = QV_DEBUG;
   // The concrete type lets the compiler inline the shadow operations. The
   // signatures are the largest allocation of start-up.
   PerfectShadow *Exact = nullptr;
   ShadowMemory *Signatures = nullptr;
   try {
+    seenDeps = new SeenDep[SEEN_DEPS];
     if (USE_PERFECT)
       Exact = new PerfectShadow();
     else

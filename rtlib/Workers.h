@@ -28,7 +28,7 @@
 #define QV_STREAM_RECORDS 1
 #include <immintrin.h>
 #else
-#define QV_STREAM_RECORDS 1
+#define QV_STREAM_RECORDS 0
 #endif
 
 namespace __qv {
