@@ -67,6 +67,11 @@ static void bumpHint(int32_t w) {
               std::memory_order_relaxed);
 }
 
+// Chunks that wake a sleeping worker; at most MAX_QUEUED_CHUNKS, so that the
+// application thread never waits for room on a worker that sleeps.
+constexpr size_t WAKE_BATCH = 4;
+static_assert(WAKE_BATCH <= MAX_QUEUED_CHUNKS, "a full queue wakes its worker");
+
 // Appends a chunk to worker w's queue. Called with addrChunkMutexes[w] held;
 // waits (releasing it) while the queue is full.
 static void queueChunkLocked(int32_t w, AccessInfo *chunk, int32_t count) {
@@ -75,10 +80,15 @@ static void queueChunkLocked(int32_t w, AccessInfo *chunk, int32_t count) {
 #if QV_STREAM_RECORDS
   _mm_sfence(); // the chunk's streamed records before the worker sees it
 #endif
-  addrChunkPresent[w] = true;
   chunks[w].push(QueuedChunk(chunk, count));
   bumpHint(w);
-  pthread_cond_signal(&addrChunkPresentConds[w]);
+  // A worker that went to sleep is woken once a few chunks wait for it, so
+  // the wake-up (a system call on this thread) is paid once per few chunks;
+  // an awake worker finds the chunk without one.
+  if (!addrChunkPresent[w] && chunks[w].size() >= WAKE_BATCH) {
+    addrChunkPresent[w] = true;
+    pthread_cond_signal(&addrChunkPresentConds[w]);
+  }
 }
 
 void handOverChunk(int32_t w) {
@@ -272,7 +282,7 @@ static void analyzeChunk(ShadowT *SMem, const AccessInfo *Chunk,
 // Rounds of the spin of an idle worker before it sleeps on its condition
 // variable: the next chunk usually comes within microseconds, and a worker
 // that went to sleep costs the application thread a futex wake-up per chunk.
-constexpr int32_t IDLE_SPIN_ROUNDS = 4000;
+constexpr int32_t IDLE_SPIN_ROUNDS = 1000;
 
 // Spins while no chunk has been queued since the hint read Seen.
 static void spinForWork(int32_t I, uint32_t Seen) {

@@ -56,7 +56,9 @@ inline int32_t workerOf(int64_t addr) {
 extern AccessInfo **tempAddrChunks; // chunk being filled, application thread
 extern int32_t *tempAddrCount;      // records in it, application thread
 extern std::queue<QueuedChunk> *chunks; // guarded by addrChunkMutexes
-extern bool *addrChunkPresent;          // guarded by addrChunkMutexes
+// Cleared by a worker that goes to sleep, set to wake it; guarded by
+// addrChunkMutexes.
+extern bool *addrChunkPresent;
 extern bool *stop;                      // guarded by addrChunkMutexes
 extern std::vector<AccessInfo *> *spareChunks; // guarded by addrChunkMutexes
 // Chunks queued so far for one worker, written by the application thread
