@@ -1,12 +1,14 @@
 //===- Access.cpp - Per-access entry points -------------------------------===//
 //
 // The hot path: called for every instrumented load, store and alloca on the
-// application thread. One record store and one comparison per access; locks
-// are taken only when a chunk is full (handOverChunk).
+// application thread. One record store and one comparison per access, none
+// for a read that repeats the last read of its address; locks are taken only
+// when a chunk is full (handOverChunk).
 //
 //===----------------------------------------------------------------------===//
 
 #include "Runtime.h"
+#include "ThreadCheck.h"
 #include "Workers.h"
 
 #include <cstdio>
@@ -57,18 +59,66 @@ inline void storeRecord(AccessInfo &Rec, bool isRead, bool noDependence,
 #endif
 }
 
-inline void recordAccess(bool isRead, bool noDependence, LID lid, LID recLid,
-                         int64_t addr, char *var) {
+// The last read of recently read addresses, direct-mapped by address. A read
+// with the same line and name as its address's last read, with no write or
+// allocation of the address in between, changes nothing that the worker
+// computes: the last write it finds and the last read it stores are the same
+// as for that read, and so is its dependence. Such repeats are most of the
+// reads of -O0 code (loop counters, bounds, base pointers, scalars read in
+// every iteration) and are not recorded; writes and allocations clear the
+// entry of their address. Application thread only.
+struct LastRead {
+  int64_t addr;
+  char *var;
+  LID lid;
+};
+constexpr uint32_t LAST_READS = 1024; // a power of two
+LastRead lastReads[LAST_READS] = {};
+
+inline LastRead &lastReadOf(int64_t addr) {
+  uint64_t A = static_cast<uint64_t>(addr);
+  return lastReads[((A >> 2) ^ (A >> 12)) & (LAST_READS - 1)];
+}
+
+// True when the read repeats its address's last read; otherwise remembers it.
+inline bool repeatsLastRead(LID lid, int64_t addr, char *var) {
+  LastRead &Last = lastReadOf(addr);
+  if (Last.addr == addr && Last.lid == lid && Last.var == var)
+    return true;
+  Last = LastRead{addr, var, lid};
+  return false;
+}
+
+inline void forgetLastRead(int64_t addr) {
+  LastRead &Last = lastReadOf(addr);
+  if (Last.addr == addr)
+    Last = LastRead{0, nullptr, 0};
+}
+
+// Inlined into each entry point, so that isRead and noDependence are
+// constants there.
+__attribute__((always_inline)) inline void
+recordAccess(bool isRead, bool noDependence, LID lid, LID recLid, int64_t addr,
+             char *var) {
+  if (ignoredThread())
+    return;
   if (__builtin_expect(!qvInited || targetTerminated, 0)) {
     ignoredAccess(isRead);
     return;
   }
   lastCallOrInvoke = 0;
   lastProcessedLine = lid;
-  if (__builtin_expect(QV_DEBUG, 0))
+  if (__builtin_expect(QV_DEBUG, 0)) {
+    // Every record is kept, so that the worker traces every dependence.
     traceAccess(isRead, lid, addr);
+  } else if (isRead) {
+    if (repeatsLastRead(lid, addr, var))
+      return;
+  } else {
+    forgetLastRead(addr);
+  }
 
-  int32_t W = static_cast<int32_t>(addr % NUM_WORKERS);
+  int32_t W = workerOf(addr);
   // Loaded once: the record stores may alias the globals for the compiler.
   int32_t *Count = &tempAddrCount[W];
   int32_t N = *Count;

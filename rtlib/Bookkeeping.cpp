@@ -9,6 +9,7 @@
 
 #include "Bookkeeping.h"
 #include "Runtime.h"
+#include "ThreadCheck.h"
 
 #include <cstdint>
 #include <string>
@@ -166,11 +167,18 @@ void outputFuncs() {
 
 extern "C" {
 
-void __qv_call(LID lid) { lastCallOrInvoke = lid; }
+void __qv_call(LID lid) {
+  if (ignoredThread())
+    return;
+  lastCallOrInvoke = lid;
+}
 
 void __qv_func_entry(LID lid, int32_t isStart) {
+  if (ignoredThread())
+    return;
   if (!qvInited) {
     // The starting call is not an entry: its function runs at level 0.
+    noteApplicationThread();
     initializeRuntime(lid);
   } else if (targetTerminated) {
     noticeTerminatedFunction("Entering function LID ", lid);
@@ -183,6 +191,8 @@ void __qv_func_entry(LID lid, int32_t isStart) {
 }
 
 void __qv_func_exit(LID lid, int32_t isExit) {
+  if (ignoredThread())
+    return;
   if (targetTerminated) {
     noticeTerminatedFunction("Exiting function LID ", lid);
     return;
@@ -214,6 +224,8 @@ void __qv_func_exit(LID lid, int32_t isExit) {
 }
 
 void __qv_loop_entry(LID lid, int32_t loopID) {
+  if (ignoredThread())
+    return;
   if (!loopCallRuns("__qv_loop_entry() is not executed since target program "
                     "has returned from main()."))
     return;
@@ -231,6 +243,8 @@ void __qv_loop_entry(LID lid, int32_t loopID) {
 }
 
 void __qv_loop_exit(LID lid, int32_t loopID) {
+  if (ignoredThread())
+    return;
   if (!loopCallRuns("__qv_loop_exit() is not executed since target program "
                     "has returned from main()."))
     return;

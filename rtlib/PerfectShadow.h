@@ -1,7 +1,11 @@
 //===- PerfectShadow.h - Exact shadow memory -------------------*- C++ -*-===//
 //
-// Ordered maps from address to LID: exact, one entry per distinct address
-// ever tested or stored (a test of an unknown address enters it with 0).
+// An exact map from address to its last read and last write: one entry per
+// distinct address ever tested or stored (a test of an unknown address enters
+// it with 0). The entries live in one open-addressing hash table, so the
+// read and the write of an address share one cell and a lookup is a probe or
+// two. Addresses outside [-2^61, 2^61), which no user memory has, go to
+// ordered maps instead.
 //
 //===----------------------------------------------------------------------===//
 #ifndef QV_RTLIB_PERFECTSHADOW_H
@@ -10,6 +14,7 @@
 #include "Shadow.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 
 namespace __qv {
@@ -18,37 +23,87 @@ class PerfectShadow final : public Shadow {
 public:
   PerfectShadow();
   ~PerfectShadow() override;
+  PerfectShadow(const PerfectShadow &) = delete;
+  PerfectShadow &operator=(const PerfectShadow &) = delete;
 
-  LID testInRead(int64_t addr) override { return (*readMap)[addr]; }
-  LID testInWrite(int64_t addr) override { return (*writeMap)[addr]; }
+  LID testInRead(int64_t addr) override { return *readOf(addr); }
+  LID testInWrite(int64_t addr) override { return *writeOf(addr); }
   LID insertToRead(int64_t addr, LID value) override {
-    LID &Slot = (*readMap)[addr];
-    LID Previous = Slot;
-    Slot = value;
-    return Previous;
+    return exchange(readOf(addr), value);
   }
   LID insertToWrite(int64_t addr, LID value) override {
-    LID &Slot = (*writeMap)[addr];
-    LID Previous = Slot;
-    Slot = value;
-    return Previous;
+    return exchange(writeOf(addr), value);
   }
-  void updateInRead(int64_t addr, LID value) override {
-    (*readMap)[addr] = value;
-  }
+  void updateInRead(int64_t addr, LID value) override { *readOf(addr) = value; }
   void updateInWrite(int64_t addr, LID value) override {
-    (*writeMap)[addr] = value;
+    *writeOf(addr) = value;
   }
-  void removeFromRead(int64_t addr) override { (*readMap)[addr] = 0; }
-  void removeFromWrite(int64_t addr) override { (*writeMap)[addr] = 0; }
+  void removeFromRead(int64_t addr) override { *readOf(addr) = 0; }
+  void removeFromWrite(int64_t addr) override { *writeOf(addr) = 0; }
 
-  // Distinct addresses held; for tests.
-  std::size_t readEntries() const { return readMap->size(); }
-  std::size_t writeEntries() const { return writeMap->size(); }
+  // Distinct addresses held on each side; for tests.
+  std::size_t readEntries() const { return readCount + farReads.size(); }
+  std::size_t writeEntries() const { return writeCount + farWrites.size(); }
 
 private:
-  std::map<int64_t, LID> *readMap;
-  std::map<int64_t, LID> *writeMap;
+  // key: the address shifted left by 2, its low bits saying which sides hold
+  // the address; 0 for an empty cell (a held address has a side bit set).
+  struct Cell {
+    uint64_t key;
+    LID read;
+    LID write;
+  };
+  static constexpr uint64_t READ_SIDE = 1, WRITE_SIDE = 2;
+
+  static LID exchange(LID *slot, LID value) {
+    LID Previous = *slot;
+    *slot = value;
+    return Previous;
+  }
+  static bool isNear(int64_t addr) {
+    return static_cast<uint64_t>(addr) + (uint64_t(1) << 61) <
+           (uint64_t(1) << 62);
+  }
+  LID *readOf(int64_t addr) {
+    if (!isNear(addr))
+      return &farReads[addr];
+    return &cellOf(addr, READ_SIDE).read;
+  }
+  LID *writeOf(int64_t addr) {
+    if (!isNear(addr))
+      return &farWrites[addr];
+    return &cellOf(addr, WRITE_SIDE).write;
+  }
+
+  // The cell of a near address, entered on the given side.
+  Cell &cellOf(int64_t addr, uint64_t side) {
+    uint64_t Key = static_cast<uint64_t>(addr) << 2;
+    for (uint64_t I = indexOf(addr);; I = (I + 1) & mask) {
+      Cell &C = cells[I];
+      if (C.key == 0)
+        return enter(C, Key, side);
+      if ((C.key & ~uint64_t(3)) == Key) {
+        if (!(C.key & side)) {
+          C.key |= side;
+          ++(side == READ_SIDE ? readCount : writeCount);
+        }
+        return C;
+      }
+    }
+  }
+  uint64_t indexOf(int64_t addr) const {
+    uint64_t H = static_cast<uint64_t>(addr);
+    H = (H ^ (H >> 29)) * 0xBF58476D1CE4E5B9ull;
+    return (H >> 32) & mask;
+  }
+  Cell &enter(Cell &empty, uint64_t key, uint64_t side);
+  void grow();
+
+  Cell *cells;
+  uint64_t mask;       // capacity - 1, capacity a power of two
+  std::size_t used;    // cells holding an address
+  std::size_t readCount = 0, writeCount = 0;
+  std::map<int64_t, LID> farReads, farWrites;
 };
 
 } // namespace __qv

@@ -2,6 +2,7 @@
 
 #include "Runtime.h"
 #include "Signature.h"
+#include "ThreadCheck.h"
 #include "Workers.h"
 
 #include "quorvex/ExePath.h"
@@ -40,7 +41,7 @@ std::unordered_map<LID, std::set<LID> *> *beginFuncs = nullptr;
 std::set<LID> *endFuncs = nullptr;
 depMap *allDeps = nullptr;
 std::unordered_map<std::string, std::set<std::string>> *outPutDeps = nullptr;
-std::set<int32_t> *bbList = nullptr;
+BlockSet *bbList = nullptr;
 
 void checkFailed(const char *file, int line, const char *func, const char *cond,
                  const char *msg) {
@@ -169,7 +170,7 @@ void initializeRuntime(LID lid) {
     endFuncs = new std::set<LID>();
     allDeps = new depMap();
     outPutDeps = new std::unordered_map<std::string, std::set<std::string>>();
-    bbList = new std::set<int32_t>();
+    bbList = new BlockSet();
     openDependenceFile();
 
     if (QV_DEBUG)
@@ -235,6 +236,8 @@ static void releaseTables() {
 }
 
 extern "C" void __qv_finalize(LID lid) {
+  if (ignoredThread())
+    return;
   if (targetTerminated) {
     if (QV_DEBUG)
       debugLine("__qv_finalize() has been called before. Doing nothing this "

@@ -11,6 +11,7 @@
 #ifndef QV_RTLIB_RUNTIME_H
 #define QV_RTLIB_RUNTIME_H
 
+#include "BlockSet.h"
 #include "Types.h"
 
 #include "quorvex/LID.h"
@@ -63,7 +64,7 @@ extern depMap *allDeps; // owns sets
 // Sink line text to dependence texts; filled by the static tables before
 // finalisation and by generateStringDepMap during it.
 extern std::unordered_map<std::string, std::set<std::string>> *outPutDeps;
-extern std::set<int32_t> *bbList;
+extern BlockSet *bbList; // executed block ids
 
 // Start-up, run by the first __qv_func_entry while qvInited is false: reads
 // qv.conf, creates the tables, opens the dependence file and starts the

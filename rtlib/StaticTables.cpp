@@ -8,6 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "Runtime.h"
+#include "ThreadCheck.h"
 
 #include "quorvex/qv_interface.h"
 
@@ -21,7 +22,10 @@ using namespace __qv;
 namespace {
 
 // Before start-up the tables do not exist; after finalisation they are gone.
-inline bool isRunning() { return qvInited && !targetTerminated; }
+// Calls of other threads than the application thread are ignored.
+inline bool isRunning() {
+  return !ignoredThread() && qvInited && !targetTerminated;
+}
 
 inline bool isDigit(char C) { return C >= '0' && C <= '9'; }
 

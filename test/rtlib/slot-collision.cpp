@@ -11,6 +11,7 @@
 // RUN: count 4 < %t.dir/collide_dep.txt
 
 #include "Signature.h"
+#include "Workers.h"
 #include "entry_points.h"
 
 #include <cstdio>
@@ -23,8 +24,9 @@ int main() {
   int64_t A = ADDR(buffer);
   int64_t End = ADDR(buffer + sizeof(buffer));
   int64_t B = A + 1;
-  // Same slot, and the same worker of 3.
-  while (B < End && (Sig.slotIndex(B) != Sig.slotIndex(A) || (B - A) % 3 != 0))
+  // Same slot, and the same worker of the default 3.
+  while (B < End && (Sig.slotIndex(B) != Sig.slotIndex(A) ||
+                     __qv::workerOf(B) != __qv::workerOf(A)))
     ++B;
   if (B >= End) {
     std::fprintf(stderr, "no colliding address in the buffer\n");

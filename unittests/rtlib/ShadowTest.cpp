@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace __qv;
 
@@ -68,6 +69,36 @@ TEST(PerfectShadow, KeepsEveryAddressItSaw) {
   EXPECT_EQ(S.writeEntries(), 1u); // removal leaves the entry with 0
   EXPECT_EQ(S.testInRead(B), 0);
   EXPECT_EQ(S.readEntries(), 1u); // a test enters the address
+}
+
+} // namespace
+
+namespace {
+
+// Enough distinct addresses to grow the exact table many times, on both
+// sides, with neighbours, aligned strides and addresses far outside user
+// memory; every one must read back its own values.
+TEST(PerfectShadow, ExactOverManyAddressesAndGrowth) {
+  PerfectShadow S;
+  std::vector<int64_t> Addrs;
+  for (int64_t I = 0; I < 50000; ++I) {
+    Addrs.push_back(0x7ffc00000000 + I);     // byte neighbours
+    Addrs.push_back(0x555500000000 + I * 8); // aligned doubles
+  }
+  for (int64_t Far : {int64_t(0), int64_t(-1), INT64_MIN, INT64_MAX,
+                      int64_t(1) << 61, -(int64_t(1) << 61) - 1})
+    Addrs.push_back(Far);
+  for (size_t I = 0; I < Addrs.size(); ++I)
+    EXPECT_EQ(S.insertToWrite(Addrs[I], LID(I + 1)), 0);
+  for (size_t I = 0; I < Addrs.size(); I += 2)
+    EXPECT_EQ(S.insertToRead(Addrs[I], LID(-int64_t(I) - 1)), 0);
+  for (size_t I = 0; I < Addrs.size(); ++I) {
+    ASSERT_EQ(S.testInWrite(Addrs[I]), LID(I + 1)) << Addrs[I];
+    ASSERT_EQ(S.testInRead(Addrs[I]), I % 2 ? 0 : LID(-int64_t(I) - 1))
+        << Addrs[I];
+  }
+  EXPECT_EQ(S.writeEntries(), Addrs.size());
+  EXPECT_EQ(S.readEntries(), Addrs.size()); // the odd ones by testInRead
 }
 
 } // namespace

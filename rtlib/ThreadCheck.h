@@ -1,0 +1,32 @@
+//===- ThreadCheck.h - One application thread ------------------*- C++ -*-===//
+//
+// The runtime profiles the thread that started it, its application thread;
+// its tables have no locks. Every entry point first asks ignoredThread():
+// calls made on any other thread return at once, and the first of them
+// prints one warning to the error stream, so a threaded program runs on and
+// the first thread's profile stays complete. Before start-up every thread's
+// calls go through as before.
+//
+//===----------------------------------------------------------------------===//
+#ifndef QV_RTLIB_THREADCHECK_H
+#define QV_RTLIB_THREADCHECK_H
+
+namespace __qv {
+
+// True on the application thread once start-up has noted it.
+extern thread_local bool onApplicationThread;
+
+// Makes the calling thread the application thread; called by start-up.
+void noteApplicationThread();
+
+// A call on a thread other than the application thread: false before
+// start-up; otherwise true, with the warning on the first such call.
+bool callFromOtherThread();
+
+inline bool ignoredThread() {
+  return __builtin_expect(!onApplicationThread, 0) && callFromOtherThread();
+}
+
+} // namespace __qv
+
+#endif // QV_RTLIB_THREADCHECK_H
