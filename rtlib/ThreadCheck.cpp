@@ -7,7 +7,7 @@
 
 namespace __qv {
 
-thread_local bool onApplicationThread = false;
+__thread bool onApplicationThread = false;
 
 namespace {
 // Set once start-up has noted its thread; read by every other thread.

@@ -13,8 +13,11 @@
 
 namespace __qv {
 
-// True on the application thread once start-up has noted it.
-extern thread_local bool onApplicationThread;
+// True on the application thread once start-up has noted it. A __thread
+// variable with the initial-exec model: read with one %fs-relative load,
+// without the wrapper call that a C++ thread_local needs in other files.
+extern __thread bool onApplicationThread
+    __attribute__((tls_model("initial-exec")));
 
 // Makes the calling thread the application thread; called by start-up.
 void noteApplicationThread();
