@@ -21,6 +21,7 @@ Signature::Signature(int32_t slotSize, int32_t numElem, int32_t numHash)
   const char *Error = geometryError(slotSize, numElem);
   QV_CHECK(Error == nullptr, Error);
   slotBytes = slotSize / 8;
+  modMagic = UINT64_MAX / static_cast<uint32_t>(numElem) + 1;
   totalBytes = numElem * slotBytes;
   data = new uint8_t[totalBytes];
   std::memset(data, 0, totalBytes);

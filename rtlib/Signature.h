@@ -25,7 +25,13 @@ public:
   uint32_t slotIndex(int64_t address) const {
     uint32_t Sum = static_cast<uint32_t>(static_cast<uint64_t>(address) +
                                          static_cast<uint64_t>(address >> 8));
-    return Sum % static_cast<uint32_t>(numElem);
+    // Sum % numElem without a division: exact for every 32-bit Sum and
+    // divisor (Lemire, Kaser and Kurz, "Faster remainder by direct
+    // computation", 2019).
+    uint64_t Low = modMagic * Sum;
+    return static_cast<uint32_t>(
+        (static_cast<unsigned __int128>(Low) * static_cast<uint32_t>(numElem)) >>
+        64);
   }
   const uint8_t *slot(int64_t address) const {
     return data + static_cast<uint64_t>(slotIndex(address)) * slotBytes;
@@ -33,21 +39,31 @@ public:
 
   int32_t membershipCheck(int64_t address) const {
     const uint8_t *S = slot(address);
-    uint32_t V = 0;
-    for (int32_t I = 0; I < slotBytes; ++I)
-      V = (V << 8) | S[I];
-    return static_cast<int32_t>(V);
+    switch (slotBytes) { // each width unrolled
+    case 3:
+      return readSlot<3>(S);
+    case 4:
+      return readSlot<4>(S);
+    case 2:
+      return readSlot<2>(S);
+    default:
+      return readSlot<1>(S);
+    }
   }
 
   // Returns the previous content; reads and writes the slot in one pass.
   int32_t insert(int64_t address, int32_t value) {
     uint8_t *S = mutableSlot(address);
-    uint32_t Old = 0;
-    for (int32_t I = 0; I < slotBytes; ++I) {
-      Old = (Old << 8) | S[I];
-      S[I] = byteOf(value, I);
+    switch (slotBytes) {
+    case 3:
+      return exchangeSlot<3>(S, value);
+    case 4:
+      return exchangeSlot<4>(S, value);
+    case 2:
+      return exchangeSlot<2>(S, value);
+    default:
+      return exchangeSlot<1>(S, value);
     }
-    return static_cast<int32_t>(Old);
   }
 
   void update(int64_t address, int32_t value) {
@@ -67,6 +83,21 @@ private:
     return static_cast<uint8_t>(static_cast<uint32_t>(value) >>
                                 (8 * (slotBytes - 1 - I)));
   }
+  template <int Bytes> static int32_t readSlot(const uint8_t *S) {
+    uint32_t V = 0;
+    for (int I = 0; I < Bytes; ++I)
+      V = (V << 8) | S[I];
+    return static_cast<int32_t>(V);
+  }
+  template <int Bytes> static int32_t exchangeSlot(uint8_t *S, int32_t value) {
+    uint32_t Old = 0;
+    for (int I = 0; I < Bytes; ++I) {
+      Old = (Old << 8) | S[I];
+      S[I] = static_cast<uint8_t>(static_cast<uint32_t>(value) >>
+                                  (8 * (Bytes - 1 - I)));
+    }
+    return static_cast<int32_t>(Old);
+  }
 
   int32_t slotSize;
   int32_t numElem;
@@ -74,6 +105,7 @@ private:
   int32_t slotBytes;
   int32_t totalBytes;
   uint8_t *data;
+  uint64_t modMagic; // 2^64 / numElem, rounded up, for slotIndex
 };
 
 } // namespace __qv

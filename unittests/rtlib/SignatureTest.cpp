@@ -19,6 +19,20 @@ TEST(Signature, SlotIndexHashesAddressPlusShiftedAddress) {
   EXPECT_EQ(Sig.slotIndex(273046), 4112u);
 }
 
+TEST(Signature, SlotIndexIsTheRemainderForEverySlotCount) {
+  for (int32_t Slots : {1, 2, 3, 1000, 65537, 270000, (1 << 24) + 1}) {
+    Signature Sig(8, Slots, 2);
+    uint64_t X = 0x123456789abcdefull;
+    for (int N = 0; N < 2000; ++N) {
+      X = X * 6364136223846793005ull + 1442695040888963407ull;
+      int64_t Addr = static_cast<int64_t>(X);
+      uint32_t Sum = static_cast<uint32_t>(X + (Addr >> 8));
+      ASSERT_EQ(Sig.slotIndex(Addr), Sum % static_cast<uint32_t>(Slots))
+          << Slots << " slots, address " << Addr;
+    }
+  }
+}
+
 TEST(Signature, AddressesSharingASlotShareTheirValue) {
   Signature Sig(24, 270000, 2);
   int64_t A = 0x7f0000001000;
