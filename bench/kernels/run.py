@@ -6,8 +6,7 @@
 Each kernel is compiled once to bitcode with the profiling flags
 ("-g -O0 -emit-llvm -fno-discard-value-names"); the plain executable is
 linked from that bitcode as it is, the profiled ones from the same bitcode
-after the Quorvex pass (and Trimwell with --omit, when Trimwell.so is
-built). Every executable runs N times in its own folder (so that a qv.conf
+after the Quorvex pass (and Trimwell for the --omit column). Every executable runs N times in its own folder (so that a qv.conf
 beside it applies); the table gives median wall-clock seconds and the ratio
 profiled / plain, all measured in this one run. Uses the build named by
 $QV_BUILD (default <root>/build).
@@ -82,11 +81,7 @@ def main(argv):
                         help="work folder (default: <build>/bench-kernels)")
     opts = parser.parse_args(argv)
     outdir = Path(opts.out or pipeline.qv_build() / "bench-kernels").resolve()
-    configs = ["default", "workers8"]
-    if (pipeline.qv_build() / "lib" / "Trimwell.so").is_file():
-        configs.append("omit")
-    else:
-        print("Trimwell.so is not built: no --omit figures", file=sys.stderr)
+    configs = ["default", "workers8", "omit"]
 
     def body():
         print("%-10s %-9s %10s %10s %8s" % ("kernel", "config", "plain s", "profiled s", "ratio"))
