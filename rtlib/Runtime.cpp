@@ -54,10 +54,10 @@ static const char *const OutOfMemory =
     "Cannot allocate the runtime's memory: CHUNK_SIZE, NUM_WORKERS or the "
     "signature (SIG_NUM_ELEM, SIG_ELEM_BIT) may be too large.";
 
-// The process and the thread that started the runtime, and whether
-// finalisation runs from the exit handler (finalizeAtExit).
+// The process that started the runtime (its thread is the application
+// thread of ThreadCheck.h), and whether finalisation runs from the exit
+// handler (finalizeAtExit).
 static pid_t runtimePid = 0;
-static pthread_t runtimeThread;
 static bool finalizingAtExit = false;
 
 // The profile cannot be completed: nothing more is recorded or written, and
@@ -128,7 +128,7 @@ void workerAllocationFailure() {
 // recording.
 static void finalizeAtExit() {
   if (!qvInited || targetTerminated || getpid() != runtimePid ||
-      !pthread_equal(pthread_self(), runtimeThread))
+      !onApplicationThread)
     return;
   finalizingAtExit = true;
   __qv_finalize(lastCallOrInvoke != 0 ? lastCallOrInvoke : lastProcessedLine);
@@ -176,7 +176,6 @@ void initializeRuntime(LID lid) {
     if (QV_DEBUG)
       debugLine("QV initialized at LID " + std::to_string(lid));
     runtimePid = getpid();
-    runtimeThread = pthread_self();
     if (std::atexit(finalizeAtExit) != 0) // only when out of memory
       throw std::bad_alloc();
     if (pthread_key_create(&runtimeThreadKey, finalizeAtThreadExit) != 0 ||
