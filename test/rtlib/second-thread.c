@@ -7,12 +7,14 @@
 // RUN: %clang %cflags -c %s -o %t.dir/prog.bc
 // RUN: %opt -load %tapwright -Quorvex %t.dir/prog.bc -o %t.dir/inst.bc
 // RUN: %clang %sanflags %t.dir/inst.bc -o %t.dir/prog %rtlink
+// RUN: echo USE_PERFECT=1 > %t.dir/qv.conf
 // RUN: %t.dir/prog > %t.dir/prog.out 2> %t.dir/prog.err
 // RUN: diff %t.dir/plain.out %t.dir/prog.out
 // RUN: FileCheck --check-prefix=ERR --match-full-lines %s < %t.dir/prog.err
 // RUN: sort %t.dir/prog_dep.txt > %t.dir/prog.sorted
-// The sorted file is the first thread's whole profile, and nothing of the
-// second thread's function (lines 26 to 34).
+// The sorted file is the first thread's whole profile (exact, so that no
+// slot shared by chance adds a dependence), and nothing of the second
+// thread's function (lines 28 to 35).
 // RUN: FileCheck --check-prefix=DEP --match-full-lines --strict-whitespace %s < %t.dir/prog.sorted
 #include <pthread.h>
 #include <stdio.h>
@@ -50,18 +52,18 @@ int main(void) {
 // ERR:instrumented code ran on a second thread: only the first thread is profiled
 // ERR-NOT:{{.}}
 
-// DEP-NOT:{{.*}}1:{{(2[6-9]|3[0-4])[ |]}}
-// DEP:1:36 NOM  INIT *|retval
-// DEP-NEXT:1:38 NOM  INIT *|total
-// DEP-NEXT:1:41 BGN loop 20000
-// DEP-NEXT:1:41 NOM  INIT *|i RAW 1:41|i WAR 1:41|i
-// DEP-NEXT:1:42 NOM  INIT *|main.first[i] RAW 1:41|i
+// DEP-NOT:{{.*}}1:{{(2[8-9]|3[0-5])[ |]}}
+// DEP:1:38 NOM  INIT *|retval
+// DEP-NEXT:1:40 NOM  INIT *|total
 // DEP-NEXT:1:43 BGN loop 20000
-// DEP-NEXT:1:43 END loop
-// DEP-NEXT:1:43 NOM  INIT *|i1 RAW 1:43|i1 WAR 1:43|i1
-// DEP-NEXT:1:44 NOM  RAW 1:38|total RAW 1:42|main.first[i1] RAW 1:43|i1 RAW 1:44|total WAR 1:44|total
+// DEP-NEXT:1:43 NOM  INIT *|i RAW 1:43|i WAR 1:43|i
+// DEP-NEXT:1:44 NOM  INIT *|main.first[i] RAW 1:43|i
+// DEP-NEXT:1:45 BGN loop 20000
 // DEP-NEXT:1:45 END loop
-// DEP-NEXT:1:46 NOM  RAW 1:44|total
-// DEP-NEXT:1:47 END program
-// DEP-NEXT:START 1:36
+// DEP-NEXT:1:45 NOM  INIT *|i1 RAW 1:45|i1 WAR 1:45|i1
+// DEP-NEXT:1:46 NOM  RAW 1:40|total RAW 1:44|main.first[i1] RAW 1:45|i1 RAW 1:46|total WAR 1:46|total
+// DEP-NEXT:1:47 END loop
+// DEP-NEXT:1:48 NOM  RAW 1:46|total
+// DEP-NEXT:1:49 END program
+// DEP-NEXT:START 1:38
 // DEP-NOT:{{.}}
