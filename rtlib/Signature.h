@@ -66,11 +66,7 @@ public:
     }
   }
 
-  void update(int64_t address, int32_t value) {
-    uint8_t *S = mutableSlot(address);
-    for (int32_t I = 0; I < slotBytes; ++I)
-      S[I] = byteOf(value, I);
-  }
+  void update(int64_t address, int32_t value) { insert(address, value); }
 
   void remove(int64_t address) { update(address, 0); }
 
@@ -78,11 +74,7 @@ private:
   uint8_t *mutableSlot(int64_t address) {
     return const_cast<uint8_t *>(slot(address));
   }
-  // Byte I of the slot: the last byte holds bits 0-7 of the value.
-  uint8_t byteOf(int32_t value, int32_t I) const {
-    return static_cast<uint8_t>(static_cast<uint32_t>(value) >>
-                                (8 * (slotBytes - 1 - I)));
-  }
+  // Bytes most significant first: the last byte holds bits 0-7 of the value.
   template <int Bytes> static int32_t readSlot(const uint8_t *S) {
     uint32_t V = 0;
     for (int I = 0; I < Bytes; ++I)
