@@ -169,15 +169,10 @@ void CUInstantiation::setupDataTypes() {
 
 Function *CUInstantiation::declareCallback(StringRef Name, Type *Result,
                                            ArrayRef<Type *> Params) {
-  FunctionCallee Callee = module->getOrInsertFunction(
-      Name, FunctionType::get(Result, Params, false));
-  // A module that already has this name with another type gets a cast, which
-  // cannot be called with the callback's arguments.
-  auto *F = dyn_cast<Function>(Callee.getCallee());
-  if (!F)
-    qvutil::stopOnBadInput("CUInstantiation: " + Name +
-                           " already exists with another type");
-  return F;
+  return qvutil::declareFunction(*module, Name,
+                                 FunctionType::get(Result, Params, false),
+                                 "CUInstantiation: " + Name +
+                                     " already exists with another type");
 }
 
 void CUInstantiation::setupCallbacks() {

@@ -20,14 +20,21 @@ void qvutil::stopOnBadInput(const llvm::Twine &Message) {
 }
 
 // A global of that name with another type comes back as a cast of it, which
-// cannot be called with the runtime's arguments.
-llvm::Function *qvutil::declareRuntimeFunction(llvm::Module &M,
-                                               llvm::StringRef Name,
-                                               llvm::FunctionType *Ty) {
+// cannot be called with the declared arguments.
+llvm::Function *qvutil::declareFunction(llvm::Module &M, llvm::StringRef Name,
+                                        llvm::FunctionType *Ty,
+                                        const llvm::Twine &ClashMessage) {
   auto *F =
       llvm::dyn_cast<llvm::Function>(M.getOrInsertFunction(Name, Ty).getCallee());
   if (!F)
-    stopOnBadInput("the module already holds a " + Name +
-                   " that is not a function of the runtime's type");
+    stopOnBadInput(ClashMessage);
   return F;
+}
+
+llvm::Function *qvutil::declareRuntimeFunction(llvm::Module &M,
+                                               llvm::StringRef Name,
+                                               llvm::FunctionType *Ty) {
+  return declareFunction(M, Name, Ty,
+                         "the module already holds a " + Name +
+                             " that is not a function of the runtime's type");
 }

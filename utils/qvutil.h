@@ -65,9 +65,14 @@ int getLID(llvm::Instruction *I, int &FileID);
 // report of report_fatal_error.
 [[noreturn]] void stopOnBadInput(const llvm::Twine &Message);
 
-// The declaration of runtime entry point Name of type Ty in M, added when
-// missing; stops on bad input when M holds a global of that name with
-// another type.
+// The declaration of function Name of type Ty in M, added when missing;
+// stops on bad input with ClashMessage when M holds a global of that name
+// with another type.
+llvm::Function *declareFunction(llvm::Module &M, llvm::StringRef Name,
+                                llvm::FunctionType *Ty,
+                                const llvm::Twine &ClashMessage);
+
+// declareFunction for a runtime entry point, with the passes' common message.
 llvm::Function *declareRuntimeFunction(llvm::Module &M, llvm::StringRef Name,
                                        llvm::FunctionType *Ty);
 
