@@ -41,6 +41,57 @@ public:
   void removeFromRead(int64_t addr) override { *readOf(addr) = 0; }
   void removeFromWrite(int64_t addr) override { *writeOf(addr) = 0; }
 
+private:
+  struct Cell;
+
+public:
+  // The last write and last read of one address, for a worker's record
+  // loop: one probe serves both sides. Every record starts with the write
+  // side, so the entry enters it at once; the read side is entered when it
+  // is first used, as testInRead and insertToRead would.
+  class Entry {
+  public:
+    LID lastWrite() const { return C ? C->write : S->farWrites[A]; }
+    LID exchangeWrite(LID value) {
+      return exchange(C ? &C->write : &S->farWrites[A], value);
+    }
+    LID lastRead() const { return *readSide(); }
+    void setRead(LID value) { *readSide() = value; }
+
+  private:
+    friend class PerfectShadow;
+    Entry(PerfectShadow *S, Cell *C, int64_t A) : S(S), C(C), A(A) {}
+    LID *readSide() const {
+      if (!C)
+        return &S->farReads[A];
+      S->enterSide(*C, READ_SIDE);
+      return &C->read;
+    }
+    PerfectShadow *S;
+    Cell *C; // null for an address kept in the ordered maps
+    int64_t A;
+  };
+
+  // The record loop's view (see ShadowMemory::Slots): the position is the
+  // address itself, since a table that grows moves its cells.
+  class Slots {
+  public:
+    typedef int64_t Position;
+    explicit Slots(PerfectShadow &S) : S(&S) {}
+    Position locate(int64_t addr) const { return addr; }
+    void prefetch(Position P) const {
+      __builtin_prefetch(&S->cells[S->indexOf(P)], 1);
+    }
+    Entry entry(Position, int64_t addr) const {
+      if (!isNear(addr))
+        return Entry(S, nullptr, addr);
+      return Entry(S, &S->cellOf(addr, WRITE_SIDE), addr);
+    }
+
+  private:
+    PerfectShadow *S;
+  };
+
   // Distinct addresses held on each side; for tests.
   std::size_t readEntries() const { return readCount + farReads.size(); }
   std::size_t writeEntries() const { return writeCount + farWrites.size(); }
@@ -83,12 +134,15 @@ private:
       if (C.key == 0)
         return enter(C, Key, side);
       if ((C.key & ~uint64_t(3)) == Key) {
-        if (!(C.key & side)) {
-          C.key |= side;
-          ++(side == READ_SIDE ? readCount : writeCount);
-        }
+        enterSide(C, side);
         return C;
       }
+    }
+  }
+  void enterSide(Cell &C, uint64_t side) {
+    if (!(C.key & side)) {
+      C.key |= side;
+      ++(side == READ_SIDE ? readCount : writeCount);
     }
   }
   uint64_t indexOf(int64_t addr) const {

@@ -34,8 +34,12 @@ public:
         64);
   }
   const uint8_t *slot(int64_t address) const {
-    return data + static_cast<uint64_t>(slotIndex(address)) * slotBytes;
+    return slotAt(slotIndex(address));
   }
+  uint8_t *slotAt(uint32_t index) const {
+    return data + static_cast<uint64_t>(index) * slotBytes;
+  }
+  int32_t bytesPerSlot() const { return slotBytes; }
 
   int32_t membershipCheck(int64_t address) const {
     const uint8_t *S = slot(address);
@@ -70,10 +74,6 @@ public:
 
   void remove(int64_t address) { update(address, 0); }
 
-private:
-  uint8_t *mutableSlot(int64_t address) {
-    return const_cast<uint8_t *>(slot(address));
-  }
   // Bytes most significant first: the last byte holds bits 0-7 of the value.
   template <int Bytes> static int32_t readSlot(const uint8_t *S) {
     uint32_t V = 0;
@@ -89,6 +89,11 @@ private:
                                   (8 * (Bytes - 1 - I)));
     }
     return static_cast<int32_t>(Old);
+  }
+
+private:
+  uint8_t *mutableSlot(int64_t address) {
+    return const_cast<uint8_t *>(slot(address));
   }
 
   int32_t slotSize;

@@ -1,7 +1,6 @@
 //===- Workers.cpp - Worker threads and their chunk queues ----------------===//
 //
-// Each worker owns the addresses congruent to its number modulo NUM_WORKERS,
-// so it sees every access to them in program order and needs no lock on its
+// Each worker owns the addresses that workerOf deals to it, so it sees every access to them in program order and needs no lock on its
 // shadow memory or its dependence map. Its mutex guards only its queue and
 // its two flags; allDepsLock guards the shared map while a stopping worker
 // merges into it. No thread holds two locks at a time.
@@ -20,14 +19,7 @@ namespace __qv {
 
 AccessInfo **tempAddrChunks = nullptr;
 int32_t *tempAddrCount = nullptr;
-std::queue<QueuedChunk> *chunks = nullptr;
-bool *addrChunkPresent = nullptr;
-bool *stop = nullptr;
-std::vector<AccessInfo *> *spareChunks = nullptr;
-QueuedHint *queuedHint = nullptr;
-pthread_mutex_t *addrChunkMutexes = nullptr;
-pthread_cond_t *addrChunkPresentConds = nullptr;
-pthread_cond_t *addrChunkRoomConds = nullptr;
+WorkerQueue *queues = nullptr;
 pthread_t *workers = nullptr;
 pthread_mutex_t allDepsLock;
 
@@ -60,62 +52,92 @@ inline uint32_t seenIndex(depType type, LID curr, LID depOn, char *var) {
 // thread writes on every access; reading it per record would bounce the line.
 static thread_local bool workerDebug = false;
 
-// Only the application thread writes a hint, so it needs no atomic update.
-static void bumpHint(int32_t w) {
-  std::atomic<uint32_t> &Count = queuedHint[w].count;
-  Count.store(Count.load(std::memory_order_relaxed) + 1,
-              std::memory_order_relaxed);
+// Chunks that wake a sleeping worker; fewer than CHUNK_RING, so that the
+// application thread never waits for room on a worker that sleeps.
+constexpr uint32_t WAKE_BATCH = 4;
+static_assert(WAKE_BATCH < CHUNK_RING, "a full ring wakes its worker");
+
+// Rounds of the spin of a thread that waits for the other side of a queue
+// before it sleeps: the wait is usually over within microseconds, and a
+// sleeping worker costs the application thread a futex wake-up.
+constexpr int32_t IDLE_SPIN_ROUNDS = 1000;
+
+static inline void spinPause() {
+#if defined(__x86_64__)
+  _mm_pause();
+#endif
 }
 
-// Chunks that wake a sleeping worker; at most MAX_QUEUED_CHUNKS, so that the
-// application thread never waits for room on a worker that sleeps.
-constexpr size_t WAKE_BATCH = 4;
-static_assert(WAKE_BATCH <= MAX_QUEUED_CHUNKS, "a full queue wakes its worker");
+static void wakeWorker(WorkerQueue &Q) {
+  pthread_mutex_lock(&Q.mutex);
+  Q.asleep.store(false, std::memory_order_relaxed);
+  pthread_cond_signal(&Q.wake);
+  pthread_mutex_unlock(&Q.mutex);
+}
 
-// Appends a chunk to worker w's queue. Called with addrChunkMutexes[w] held;
-// waits (releasing it) while the queue is full.
-static void queueChunkLocked(int32_t w, AccessInfo *chunk, int32_t count) {
-  while (chunks[w].size() >= MAX_QUEUED_CHUNKS)
-    pthread_cond_wait(&addrChunkRoomConds[w], &addrChunkMutexes[w]);
+// Waits until the slot of chunk number F is no longer queued, that is until
+// the worker has taken chunk F - CHUNK_RING.
+static void waitForRoom(WorkerQueue &Q, uint32_t F) {
+  auto Full = [&] {
+    return F - Q.taken.load(std::memory_order_seq_cst) >= CHUNK_RING;
+  };
+  for (int32_t Round = 0; Round < IDLE_SPIN_ROUNDS; ++Round) {
+    if (!Full())
+      return;
+    spinPause();
+  }
+  if (Q.asleep.load(std::memory_order_seq_cst))
+    wakeWorker(Q);
+  pthread_mutex_lock(&Q.mutex);
+  // Set before the test, which the worker's advance of `taken` followed by
+  // its test of this flag cannot both miss.
+  Q.appWaiting.store(true, std::memory_order_seq_cst);
+  while (Full())
+    pthread_cond_wait(&Q.room, &Q.mutex);
+  Q.appWaiting.store(false, std::memory_order_relaxed);
+  pthread_mutex_unlock(&Q.mutex);
+}
+
+// Makes the next slot of worker w's ring the chunk being filled.
+static void startChunk(int32_t w) {
+  WorkerQueue &Q = queues[w];
+  uint32_t F = Q.filled.load(std::memory_order_relaxed);
+  if (F - Q.taken.load(std::memory_order_acquire) >= CHUNK_RING)
+    waitForRoom(Q, F);
+  AccessInfo *&Slot = Q.ring[F % CHUNK_RING];
+  if (!Slot)
+    Slot = new AccessInfo[CHUNK_SIZE];
+  tempAddrChunks[w] = Slot;
+  tempAddrCount[w] = 0;
+}
+
+// Publishes the chunk being filled for worker w, holding count records.
+static void publishChunk(int32_t w, int32_t count) {
+  WorkerQueue &Q = queues[w];
+  uint32_t F = Q.filled.load(std::memory_order_relaxed);
+  Q.counts[F % CHUNK_RING] = count;
 #if QV_STREAM_RECORDS
   _mm_sfence(); // the chunk's streamed records before the worker sees it
 #endif
-  chunks[w].push(QueuedChunk(chunk, count));
-  bumpHint(w);
+  Q.filled.store(F + 1, std::memory_order_seq_cst);
   // A worker that went to sleep is woken once a few chunks wait for it, so
   // the wake-up (a system call on this thread) is paid once per few chunks;
-  // an awake worker finds the chunk without one.
-  if (!addrChunkPresent[w] && chunks[w].size() >= WAKE_BATCH) {
-    addrChunkPresent[w] = true;
-    pthread_cond_signal(&addrChunkPresentConds[w]);
-  }
+  // an awake worker finds the chunk without one. The store above and the
+  // worker's flag before its test of `filled` cannot both be missed.
+  if (Q.asleep.load(std::memory_order_seq_cst) &&
+      F + 1 - Q.taken.load(std::memory_order_acquire) >= WAKE_BATCH)
+    wakeWorker(Q);
 }
 
 void handOverChunk(int32_t w) {
-  // Guards worker w's queue, work-present flag and spare chunks.
-  pthread_mutex_lock(&addrChunkMutexes[w]);
-  queueChunkLocked(w, tempAddrChunks[w], CHUNK_SIZE);
-  AccessInfo *Next = nullptr;
-  if (!spareChunks[w].empty()) {
-    Next = spareChunks[w].back();
-    spareChunks[w].pop_back();
-  }
-  pthread_mutex_unlock(&addrChunkMutexes[w]);
-  tempAddrChunks[w] = Next ? Next : new AccessInfo[CHUNK_SIZE];
-  tempAddrCount[w] = 0;
+  publishChunk(w, CHUNK_SIZE);
+  startChunk(w);
 }
 
 void initParallelization() {
   tempAddrChunks = new AccessInfo *[NUM_WORKERS];
   tempAddrCount = new int32_t[NUM_WORKERS];
-  chunks = new std::queue<QueuedChunk>[NUM_WORKERS];
-  addrChunkPresent = new bool[NUM_WORKERS];
-  stop = new bool[NUM_WORKERS];
-  spareChunks = new std::vector<AccessInfo *>[NUM_WORKERS];
-  queuedHint = new QueuedHint[NUM_WORKERS];
-  addrChunkMutexes = new pthread_mutex_t[NUM_WORKERS];
-  addrChunkPresentConds = new pthread_cond_t[NUM_WORKERS];
-  addrChunkRoomConds = new pthread_cond_t[NUM_WORKERS];
+  queues = new WorkerQueue[NUM_WORKERS];
   workers = new pthread_t[NUM_WORKERS];
 
   pthread_attr_t Attr;
@@ -123,13 +145,11 @@ void initParallelization() {
   pthread_attr_setdetachstate(&Attr, PTHREAD_CREATE_JOINABLE);
   pthread_mutex_init(&allDepsLock, nullptr);
   for (int32_t I = 0; I < NUM_WORKERS; ++I) {
-    addrChunkPresent[I] = false;
-    stop[I] = false;
-    tempAddrCount[I] = 0;
-    tempAddrChunks[I] = new AccessInfo[CHUNK_SIZE];
-    pthread_mutex_init(&addrChunkMutexes[I], nullptr);
-    pthread_cond_init(&addrChunkPresentConds[I], nullptr);
-    pthread_cond_init(&addrChunkRoomConds[I], nullptr);
+    WorkerQueue &Q = queues[I];
+    pthread_mutex_init(&Q.mutex, nullptr);
+    pthread_cond_init(&Q.wake, nullptr);
+    pthread_cond_init(&Q.room, nullptr);
+    startChunk(I);
     // A missing worker would leave its queue full for good and the program
     // waiting on it.
     if (pthread_create(&workers[I], &Attr, analyzeDeps,
@@ -143,24 +163,19 @@ void finalizeParallelization() {
   if (QV_DEBUG)
     debugLine("BEGIN: finalize parallelization... ");
   for (int32_t I = 0; I < NUM_WORKERS; ++I) {
-    // The stop request and the final partial chunk reach the worker in one
-    // critical section, so it cannot end before that chunk is queued.
-    pthread_mutex_lock(&addrChunkMutexes[I]);
-    if (tempAddrCount[I] > 0) {
-      queueChunkLocked(I, tempAddrChunks[I], tempAddrCount[I]);
-      tempAddrChunks[I] = nullptr;
-    }
-    stop[I] = true;
-    addrChunkPresent[I] = true;
-    bumpHint(I);
-    pthread_cond_signal(&addrChunkPresentConds[I]);
-    pthread_mutex_unlock(&addrChunkMutexes[I]);
+    // The final partial chunk is published before the stop request, so a
+    // worker that sees the stop sees that chunk.
+    WorkerQueue &Q = queues[I];
+    if (tempAddrCount[I] > 0)
+      publishChunk(I, tempAddrCount[I]);
+    Q.stop.store(true, std::memory_order_seq_cst);
+    wakeWorker(Q);
   }
   if (QV_DEBUG) {
     for (int32_t I = 0; I < NUM_WORKERS; ++I) {
-      pthread_mutex_lock(&addrChunkMutexes[I]);
-      size_t Left = chunks[I].size();
-      pthread_mutex_unlock(&addrChunkMutexes[I]);
+      WorkerQueue &Q = queues[I];
+      uint32_t Left = Q.filled.load(std::memory_order_acquire) -
+                      Q.taken.load(std::memory_order_acquire);
       debugLine(std::to_string(Left));
     }
   }
@@ -168,38 +183,42 @@ void finalizeParallelization() {
     pthread_join(workers[I], nullptr);
 
   for (int32_t I = 0; I < NUM_WORKERS; ++I) {
-    pthread_mutex_destroy(&addrChunkMutexes[I]);
-    pthread_cond_destroy(&addrChunkPresentConds[I]);
-    pthread_cond_destroy(&addrChunkRoomConds[I]);
-    delete[] tempAddrChunks[I]; // an empty chunk that was never queued
-    for (AccessInfo *Spare : spareChunks[I])
-      delete[] Spare;
+    WorkerQueue &Q = queues[I];
+    pthread_mutex_destroy(&Q.mutex);
+    pthread_cond_destroy(&Q.wake);
+    pthread_cond_destroy(&Q.room);
+    for (AccessInfo *Chunk : Q.ring)
+      delete[] Chunk;
   }
   pthread_mutex_destroy(&allDepsLock);
-  delete[] chunks;
   delete[] tempAddrCount;
   delete[] tempAddrChunks;
-  delete[] addrChunkPresent;
-  delete[] stop;
-  delete[] spareChunks;
-  delete[] queuedHint;
-  delete[] addrChunkMutexes;
-  delete[] addrChunkPresentConds;
-  delete[] addrChunkRoomConds;
+  delete[] queues;
   delete[] workers;
-  chunks = nullptr;
   tempAddrCount = nullptr;
   tempAddrChunks = nullptr;
-  addrChunkPresent = nullptr;
-  stop = nullptr;
-  spareChunks = nullptr;
-  queuedHint = nullptr;
-  addrChunkMutexes = nullptr;
-  addrChunkPresentConds = nullptr;
-  addrChunkRoomConds = nullptr;
+  queues = nullptr;
   workers = nullptr;
   if (QV_DEBUG)
     debugLine("END: finalize parallelization... ");
+}
+
+// Enters a dependence that the cache did not hold.
+__attribute__((noinline)) static void enterDep(SeenDep &Seen, depType type,
+                                               LID curr, LID depOn,
+                                               char *var) {
+  depSet *&Deps = (*myMap)[curr];
+  if (!Deps)
+    Deps = new depSet();
+  Deps->insert(Dep{type, depOn, var});
+  Seen = SeenDep{curr, depOn, var, type};
+}
+
+__attribute__((noinline)) static void traceDep(depType type, LID curr,
+                                               LID depOn) {
+  debugLine("inserted dep [" + qvutil::decodeLID(curr) + ", " +
+            depTypeName(type) + ", " + qvutil::decodeLID(depOn) +
+            "] into deps (" + std::to_string(myMap->size()) + ")");
 }
 
 // The body of addDep, inlined into the record loop.
@@ -208,17 +227,10 @@ static inline void insertDep(depType type, LID curr, LID depOn, char *var) {
     type = INIT;
   SeenDep &Seen = seenDeps[seenIndex(type, curr, depOn, var)];
   if (Seen.curr != curr || Seen.depOn != depOn || Seen.var != var ||
-      Seen.type != type) {
-    depSet *&Deps = (*myMap)[curr];
-    if (!Deps)
-      Deps = new depSet();
-    Deps->insert(Dep{type, depOn, var});
-    Seen = SeenDep{curr, depOn, var, type};
-  }
+      Seen.type != type)
+    enterDep(Seen, type, curr, depOn, var);
   if (workerDebug)
-    debugLine("inserted dep [" + qvutil::decodeLID(curr) + ", " +
-              depTypeName(type) + ", " + qvutil::decodeLID(depOn) +
-              "] into deps (" + std::to_string(myMap->size()) + ")");
+    traceDep(type, curr, depOn);
 }
 
 void addDep(depType type, LID curr, LID depOn, char *var) {
@@ -240,98 +252,113 @@ void mergeDeps() {
   myMap = nullptr;
 }
 
-// Replays one chunk against the worker's shadow memory.
-template <typename ShadowT>
-static void analyzeChunk(ShadowT *SMem, const AccessInfo *Chunk,
+// Records ahead of the one being replayed whose shadow cells are
+// prefetched: the cells of an array sweep are cache misses, and a few in
+// flight at once cost little more than one.
+constexpr int32_t PREFETCH_AHEAD = 8;
+constexpr int32_t AHEAD_RING = 16; // a power of two above PREFETCH_AHEAD
+// The records themselves were streamed to memory by the application thread,
+// so they are fetched further ahead still.
+constexpr int32_t RECORDS_AHEAD = 32;
+
+// Replays one chunk against the worker's shadow memory, through a view
+// (ShadowMemory::Slots or PerfectShadow::Slots).
+template <typename View>
+static void analyzeChunk(const View &Cells, const AccessInfo *Chunk,
                          int32_t Count) {
+  typename View::Position Ahead[AHEAD_RING];
+  for (int32_t I = 0; I < Count && I < PREFETCH_AHEAD; ++I) {
+    Ahead[I] = Cells.locate(Chunk[I].addr);
+    Cells.prefetch(Ahead[I]);
+  }
   for (int32_t I = 0; I < Count; ++I) {
+    __builtin_prefetch(&Chunk[I + RECORDS_AHEAD]);
+    if (I + PREFETCH_AHEAD < Count) {
+      typename View::Position P = Cells.locate(Chunk[I + PREFETCH_AHEAD].addr);
+      Cells.prefetch(P);
+      Ahead[(I + PREFETCH_AHEAD) & (AHEAD_RING - 1)] = P;
+    }
     const AccessInfo &Rec = Chunk[I];
-    int64_t A = Rec.addr;
+    auto Cell = Cells.entry(Ahead[I & (AHEAD_RING - 1)], Rec.addr);
     LID L = Rec.lid;
     if (Rec.isRead) {
       if (Rec.noDependence) {
-        SMem->insertToRead(A, L);
+        Cell.setRead(L);
         continue;
       }
-      LID W = SMem->testInWrite(A);
+      LID W = Cell.lastWrite();
       if (W != 0) {
-        SMem->insertToRead(A, L);
+        Cell.setRead(L);
         insertDep(RAW, L, W, Rec.var);
       }
       continue;
     }
     if (Rec.noDependence) {
-      SMem->insertToWrite(A, L);
+      Cell.exchangeWrite(L);
       continue;
     }
-    LID W = SMem->insertToWrite(A, L);
+    LID W = Cell.exchangeWrite(L);
     if (W == 0) {
       insertDep(INIT, L, 0, Rec.var);
       continue;
     }
-    LID R = SMem->testInRead(A);
+    LID R = Cell.lastRead();
     if (R != 0) {
       insertDep(WAR, L, R, Rec.var);
-      SMem->insertToRead(A, 0); // report the read once
+      Cell.setRead(0); // report the read once
     } else {
       insertDep(WAW, L, W, Rec.var);
     }
   }
 }
 
-// Rounds of the spin of an idle worker before it sleeps on its condition
-// variable: the next chunk usually comes within microseconds, and a worker
-// that went to sleep costs the application thread a futex wake-up per chunk.
-constexpr int32_t IDLE_SPIN_ROUNDS = 1000;
-
-// Spins while no chunk has been queued since the hint read Seen.
-static void spinForWork(int32_t I, uint32_t Seen) {
+// Spins while no chunk follows chunk T and no stop is requested; true when
+// one of them came.
+static bool spinForWork(WorkerQueue &Q, uint32_t T) {
   for (int32_t Round = 0; Round < IDLE_SPIN_ROUNDS; ++Round) {
-    if (queuedHint[I].count.load(std::memory_order_relaxed) != Seen)
-      return;
-#if defined(__x86_64__)
-    _mm_pause();
-#endif
+    if (Q.filled.load(std::memory_order_relaxed) != T ||
+        Q.stop.load(std::memory_order_relaxed))
+      return true;
+    spinPause();
   }
+  return false;
 }
 
-// Takes chunks until the queue is empty and a stop is requested.
-template <typename ShadowT> static void drainQueue(int32_t I, ShadowT *SMem) {
-  pthread_mutex_lock(&addrChunkMutexes[I]); // guards queue, flags, spares
-  bool Spun = false;
+// Analyses chunks in the order published until the queue is empty and a stop
+// is requested.
+template <typename View> static void drainQueue(int32_t I, const View &Cells) {
+  WorkerQueue &Q = queues[I];
+  uint32_t T = 0; // chunks taken
   while (true) {
-    if (chunks[I].empty()) {
-      if (stop[I])
-        break;
-      if (!Spun) {
-        uint32_t Seen = queuedHint[I].count.load(std::memory_order_relaxed);
-        pthread_mutex_unlock(&addrChunkMutexes[I]);
-        spinForWork(I, Seen);
-        pthread_mutex_lock(&addrChunkMutexes[I]);
-        Spun = true;
-        continue;
+    if (Q.filled.load(std::memory_order_acquire) != T) {
+      analyzeChunk(Cells, Q.ring[T % CHUNK_RING], Q.counts[T % CHUNK_RING]);
+      Q.taken.store(++T, std::memory_order_seq_cst);
+      // The store above and the application thread's flag before its test
+      // of `taken` cannot both be missed.
+      if (Q.appWaiting.load(std::memory_order_seq_cst)) {
+        pthread_mutex_lock(&Q.mutex);
+        pthread_cond_signal(&Q.room);
+        pthread_mutex_unlock(&Q.mutex);
       }
-      addrChunkPresent[I] = false;
-      while (!addrChunkPresent[I])
-        pthread_cond_wait(&addrChunkPresentConds[I], &addrChunkMutexes[I]);
       continue;
     }
-    Spun = false;
-    QueuedChunk Chunk = chunks[I].front();
-    chunks[I].pop();
-    pthread_cond_signal(&addrChunkRoomConds[I]);
-    pthread_mutex_unlock(&addrChunkMutexes[I]);
-    analyzeChunk(SMem, Chunk.first, Chunk.second);
-    pthread_mutex_lock(&addrChunkMutexes[I]);
-    // A final partial chunk may be of any fill; every chunk has CHUNK_SIZE
-    // records of room, so each can be filled again.
-    if (spareChunks[I].size() < MAX_SPARE_CHUNKS)
-      spareChunks[I].push_back(Chunk.first);
-    else
-      delete[] Chunk.first;
+    if (Q.stop.load(std::memory_order_acquire)) {
+      // The last chunk was published before the stop.
+      if (Q.filled.load(std::memory_order_acquire) == T)
+        break;
+      continue;
+    }
+    if (spinForWork(Q, T))
+      continue;
+    pthread_mutex_lock(&Q.mutex);
+    Q.asleep.store(true, std::memory_order_seq_cst);
+    while (Q.asleep.load(std::memory_order_relaxed) &&
+           Q.filled.load(std::memory_order_seq_cst) == T &&
+           !Q.stop.load(std::memory_order_acquire))
+      pthread_cond_wait(&Q.wake, &Q.mutex);
+    Q.asleep.store(false, std::memory_order_relaxed);
+    pthread_mutex_unlock(&Q.mutex);
   }
-  delete SMem;
-  pthread_mutex_unlock(&addrChunkMutexes[I]);
 }
 
 void *analyzeDeps(void *arg) {
@@ -351,10 +378,27 @@ void *analyzeDeps(void *arg) {
   } catch (const std::bad_alloc &) {
     workerAllocationFailure();
   }
-  if (Exact)
-    drainQueue(I, Exact);
-  else
-    drainQueue(I, Signatures);
+  // One record loop per shadow kind and slot width, each fully inlined.
+  if (Exact) {
+    drainQueue(I, PerfectShadow::Slots(*Exact));
+  } else {
+    switch (Signatures->slotBytes()) {
+    case 3:
+      drainQueue(I, ShadowMemory::Slots<3>(*Signatures));
+      break;
+    case 4:
+      drainQueue(I, ShadowMemory::Slots<4>(*Signatures));
+      break;
+    case 2:
+      drainQueue(I, ShadowMemory::Slots<2>(*Signatures));
+      break;
+    default:
+      drainQueue(I, ShadowMemory::Slots<1>(*Signatures));
+      break;
+    }
+  }
+  delete Exact;
+  delete Signatures;
   mergeDeps();
   delete[] seenDeps;
   seenDeps = nullptr;

@@ -1,9 +1,9 @@
 //===- Workers.h - Chunk queues and worker threads -------------*- C++ -*-===//
 //
 // Per-worker state, arrays of NUM_WORKERS entries created by
-// initParallelization. The application thread fills tempAddrChunks[w]
-// without locks and hands each full chunk to worker w under
-// addrChunkMutexes[w]; the worker replays it against its own shadow memory.
+// initParallelization. The application thread fills tempAddrChunks[w] and
+// hands each full chunk to worker w through the worker's queue, without a
+// lock; the worker replays it against its own shadow memory.
 //
 //===----------------------------------------------------------------------===//
 #ifndef QV_RTLIB_WORKERS_H
@@ -14,16 +14,13 @@
 
 #include <atomic>
 #include <pthread.h>
-#include <queue>
-#include <utility>
-#include <vector>
 
 // On x86-64 the application thread writes access records with streaming
 // (non-temporal) stores: the chunk lines were last read by a worker, and
 // taking each line back into the application thread's cache stalled it on
 // every record. The records reach memory without that round trip; a store
-// fence before a chunk is queued makes them visible to the worker that takes
-// it under the queue's mutex.
+// fence before a chunk is published makes them visible to the worker that
+// takes it.
 #if defined(__x86_64__)
 #define QV_STREAM_RECORDS 1
 #include <immintrin.h>
@@ -33,16 +30,10 @@
 
 namespace __qv {
 
-// A queued chunk and the number of records it holds.
-typedef std::pair<AccessInfo *, int32_t> QueuedChunk;
-
-// Chunks a worker's queue may hold; when it is full the application thread
+// Chunks in a worker's ring: the application thread fills one while the
+// others wait for the worker; when all of them wait, the application thread
 // waits for that worker, so memory stays bounded however far it runs ahead.
-constexpr size_t MAX_QUEUED_CHUNKS = 64;
-
-// Analysed chunks a worker keeps for the application thread to fill again,
-// so that a hand-over allocates nothing in the steady state.
-constexpr size_t MAX_SPARE_CHUNKS = 8;
+constexpr uint32_t CHUNK_RING = 64; // a power of two
 
 // Worker of an address. A multiplicative hash of all its bits, so that
 // aligned data spreads over every worker whatever NUM_WORKERS is; one
@@ -55,23 +46,27 @@ inline int32_t workerOf(int64_t addr) {
 
 extern AccessInfo **tempAddrChunks; // chunk being filled, application thread
 extern int32_t *tempAddrCount;      // records in it, application thread
-extern std::queue<QueuedChunk> *chunks; // guarded by addrChunkMutexes
-// Cleared by a worker that goes to sleep, set to wake it; guarded by
-// addrChunkMutexes.
-extern bool *addrChunkPresent;
-extern bool *stop;                      // guarded by addrChunkMutexes
-extern std::vector<AccessInfo *> *spareChunks; // guarded by addrChunkMutexes
-// Chunks queued so far for one worker, written by the application thread
-// under the worker's mutex and read without it by the worker while it spins
-// for work before it sleeps (a hint only: the queue is the truth). One cache
-// line each, so that a hand-over disturbs no other worker's spin.
-struct alignas(64) QueuedHint {
-  std::atomic<uint32_t> count{0};
+
+// One worker's queue: a ring of chunks that the application thread fills in
+// turn and the worker analyses in the same order. One producer, one
+// consumer, no lock on the way: the application thread publishes a chunk by
+// advancing `filled`, the worker frees it by advancing `taken`; the chunk
+// pointers and counts are written before the advance that publishes them.
+// The mutex and conditions serve only a thread that goes to sleep. The two
+// counters have a cache line each, so that one thread's advance does not
+// disturb the other's.
+struct WorkerQueue {
+  alignas(64) std::atomic<uint32_t> filled{0}; // chunks published
+  alignas(64) std::atomic<uint32_t> taken{0};  // chunks analysed
+  alignas(64) std::atomic<bool> asleep{false}; // worker waits on `wake`
+  std::atomic<bool> appWaiting{false};         // application waits on `room`
+  std::atomic<bool> stop{false};               // no chunk after `filled`
+  AccessInfo *ring[CHUNK_RING] = {};           // allocated when first filled
+  int32_t counts[CHUNK_RING] = {};             // records of published chunks
+  pthread_mutex_t mutex;
+  pthread_cond_t wake, room;
 };
-extern QueuedHint *queuedHint;
-extern pthread_mutex_t *addrChunkMutexes;
-extern pthread_cond_t *addrChunkPresentConds; // worker waits for work
-extern pthread_cond_t *addrChunkRoomConds;    // application waits for room
+extern WorkerQueue *queues;
 extern pthread_t *workers;
 extern pthread_mutex_t allDepsLock; // guards allDeps during the merges
 
