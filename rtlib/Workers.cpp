@@ -52,15 +52,18 @@ inline uint32_t seenIndex(depType type, LID curr, LID depOn, char *var) {
 // thread writes on every access; reading it per record would bounce the line.
 static thread_local bool workerDebug = false;
 
-// Chunks that wake a sleeping worker; fewer than CHUNK_RING, so that the
-// application thread never waits for room on a worker that sleeps.
-constexpr uint32_t WAKE_BATCH = 4;
+// A worker whose queue is empty goes to sleep at once and is woken when
+// this many chunks wait for it, so the application thread pays one wake-up
+// (a system call) per WAKE_BATCH chunks, and an idle worker leaves its
+// processor to the program: workers that spun for work slowed the program
+// down, the more the more workers there were. Fewer than CHUNK_RING, so
+// that the application thread never waits for room on a worker that sleeps.
+constexpr uint32_t WAKE_BATCH = CHUNK_RING / 2;
 static_assert(WAKE_BATCH < CHUNK_RING, "a full ring wakes its worker");
 
-// Rounds of the spin of a thread that waits for the other side of a queue
-// before it sleeps: the wait is usually over within microseconds, and a
-// sleeping worker costs the application thread a futex wake-up.
-constexpr int32_t IDLE_SPIN_ROUNDS = 1000;
+// Rounds of the spin of the application thread that waits for room before
+// it sleeps: a worker that is behind frees a chunk within microseconds.
+constexpr int32_t ROOM_SPIN_ROUNDS = 1000;
 
 static inline void spinPause() {
 #if defined(__x86_64__)
@@ -81,7 +84,7 @@ static void waitForRoom(WorkerQueue &Q, uint32_t F) {
   auto Full = [&] {
     return F - Q.taken.load(std::memory_order_seq_cst) >= CHUNK_RING;
   };
-  for (int32_t Round = 0; Round < IDLE_SPIN_ROUNDS; ++Round) {
+  for (int32_t Round = 0; Round < ROOM_SPIN_ROUNDS; ++Round) {
     if (!Full())
       return;
     spinPause();
@@ -120,10 +123,8 @@ static void publishChunk(int32_t w, int32_t count) {
   _mm_sfence(); // the chunk's streamed records before the worker sees it
 #endif
   Q.filled.store(F + 1, std::memory_order_seq_cst);
-  // A worker that went to sleep is woken once a few chunks wait for it, so
-  // the wake-up (a system call on this thread) is paid once per few chunks;
-  // an awake worker finds the chunk without one. The store above and the
-  // worker's flag before its test of `filled` cannot both be missed.
+  // An awake worker finds the chunk without a wake-up. The store above and
+  // the worker's flag before its test of `filled` cannot both be missed.
   if (Q.asleep.load(std::memory_order_seq_cst) &&
       F + 1 - Q.taken.load(std::memory_order_acquire) >= WAKE_BATCH)
     wakeWorker(Q);
@@ -312,18 +313,6 @@ static void analyzeChunk(const View &Cells, const AccessInfo *Chunk,
   }
 }
 
-// Spins while no chunk follows chunk T and no stop is requested; true when
-// one of them came.
-static bool spinForWork(WorkerQueue &Q, uint32_t T) {
-  for (int32_t Round = 0; Round < IDLE_SPIN_ROUNDS; ++Round) {
-    if (Q.filled.load(std::memory_order_relaxed) != T ||
-        Q.stop.load(std::memory_order_relaxed))
-      return true;
-    spinPause();
-  }
-  return false;
-}
-
 // Analyses chunks in the order published until the queue is empty and a stop
 // is requested.
 template <typename View> static void drainQueue(int32_t I, const View &Cells) {
@@ -348,8 +337,6 @@ template <typename View> static void drainQueue(int32_t I, const View &Cells) {
         break;
       continue;
     }
-    if (spinForWork(Q, T))
-      continue;
     pthread_mutex_lock(&Q.mutex);
     Q.asleep.store(true, std::memory_order_seq_cst);
     while (Q.asleep.load(std::memory_order_relaxed) &&
