@@ -102,21 +102,25 @@ recordAccess(bool isRead, bool noDependence, LID lid, LID recLid, int64_t addr,
              char *var) {
   if (ignoredThread())
     return;
-  if (__builtin_expect(!qvInited || targetTerminated, 0)) {
-    ignoredAccess(isRead);
-    return;
-  }
-  lastCallOrInvoke = 0;
-  lastProcessedLine = lid;
-  if (__builtin_expect(QV_DEBUG, 0)) {
-    // Every record is kept, so that the worker traces every dependence.
+  if (__builtin_expect(!recordingQuietly, 0)) {
+    if (!qvInited || targetTerminated) {
+      ignoredAccess(isRead);
+      return;
+    }
+    // QV_DEBUG: every record is kept, so that the worker traces every
+    // dependence.
     traceAccess(isRead, lid, addr);
   } else if (isRead) {
-    if (repeatsLastRead(lid, addr, var))
+    if (repeatsLastRead(lid, addr, var)) {
+      lastCallOrInvoke = 0;
+      lastProcessedLine = lid;
       return;
+    }
   } else {
     forgetLastRead(addr);
   }
+  lastCallOrInvoke = 0;
+  lastProcessedLine = lid;
 
   int32_t W = workerOf(addr);
   // Loaded once: the record stores may alias the globals for the compiler.

@@ -30,6 +30,7 @@ int32_t NUM_WORKERS = 3;
 
 bool qvInited = false;
 bool targetTerminated = false;
+bool recordingQuietly = false;
 int32_t FuncStackLevel = 0;
 LID lastCallOrInvoke = 0;
 LID lastProcessedLine = 0;
@@ -68,6 +69,7 @@ static bool finalizingAtExit = false;
   std::cerr << "Cannot write the dependence file: " << std::strerror(error)
             << std::endl;
   targetTerminated = true;
+  recordingQuietly = false;
   if (finalizingAtExit) {
     std::fflush(nullptr);
     _exit(EXIT_FAILURE);
@@ -186,6 +188,7 @@ void initializeRuntime(LID lid) {
     startupFailure(OutOfMemory);
   }
   qvInited = true;
+  recordingQuietly = !QV_DEBUG;
 }
 
 void generateStringDepMap() {
@@ -270,6 +273,7 @@ extern "C" void __qv_finalize(LID lid) {
   delete out;
   out = nullptr;
   targetTerminated = true;
+  recordingQuietly = false;
   if (QV_DEBUG)
     debugLine("Program terminated.");
 }

@@ -51,6 +51,9 @@ extern int32_t NUM_WORKERS; // worker threads, default 3
 
 extern bool qvInited;         // start-up has run
 extern bool targetTerminated; // finalisation has run; entry points do nothing
+// Start-up has run, finalisation has not and QV_DEBUG is off: the access
+// entry points take their short path. Set and cleared with the two above.
+extern bool recordingQuietly;
 extern int32_t FuncStackLevel;
 extern LID lastCallOrInvoke;
 extern LID lastProcessedLine;
