@@ -33,7 +33,7 @@ namespace __qv {
 // Chunks in a worker's ring: the application thread fills one while the
 // others wait for the worker; when all of them wait, the application thread
 // waits for that worker, so memory stays bounded however far it runs ahead.
-constexpr uint32_t CHUNK_RING = 64; // a power of two
+constexpr uint32_t CHUNK_RING = 32; // a power of two
 
 // Worker of an address. A multiplicative hash of all its bits, so that
 // aligned data spreads over every worker whatever NUM_WORKERS is; one
