@@ -2,8 +2,8 @@
 //
 // The hot path: called for every instrumented load, store and alloca on the
 // application thread. One record store and one comparison per access, none
-// for a read that repeats the last read of its address; locks are taken only
-// when a chunk is full (handOverChunk).
+// for a read that repeats the last read of its address; a full chunk is
+// handed to its worker without a lock (handOverChunk).
 //
 //===----------------------------------------------------------------------===//
 
@@ -102,25 +102,23 @@ recordAccess(bool isRead, bool noDependence, LID lid, LID recLid, int64_t addr,
              char *var) {
   if (ignoredThread())
     return;
+  if (__builtin_expect(!recordingQuietly, 0) &&
+      (!qvInited || targetTerminated)) {
+    ignoredAccess(isRead);
+    return;
+  }
+  lastCallOrInvoke = 0;
+  lastProcessedLine = lid;
   if (__builtin_expect(!recordingQuietly, 0)) {
-    if (!qvInited || targetTerminated) {
-      ignoredAccess(isRead);
-      return;
-    }
     // QV_DEBUG: every record is kept, so that the worker traces every
     // dependence.
     traceAccess(isRead, lid, addr);
   } else if (isRead) {
-    if (repeatsLastRead(lid, addr, var)) {
-      lastCallOrInvoke = 0;
-      lastProcessedLine = lid;
+    if (repeatsLastRead(lid, addr, var))
       return;
-    }
   } else {
     forgetLastRead(addr);
   }
-  lastCallOrInvoke = 0;
-  lastProcessedLine = lid;
 
   int32_t W = workerOf(addr);
   // Loaded once: the record stores may alias the globals for the compiler.

@@ -1,9 +1,11 @@
 //===- Workers.cpp - Worker threads and their chunk queues ----------------===//
 //
-// Each worker owns the addresses that workerOf deals to it, so it sees every access to them in program order and needs no lock on its
-// shadow memory or its dependence map. Its mutex guards only its queue and
-// its two flags; allDepsLock guards the shared map while a stopping worker
-// merges into it. No thread holds two locks at a time.
+// Each worker owns the addresses that workerOf deals to it, so it sees every
+// access to them in program order and needs no lock on its shadow memory or
+// its dependence map. Chunks reach it through its ring without a lock; its
+// mutex serves only a thread of the ring that sleeps. allDepsLock guards the
+// shared map while a stopping worker merges into it. No thread holds two
+// locks at a time.
 //
 //===----------------------------------------------------------------------===//
 
@@ -273,7 +275,8 @@ static void analyzeChunk(const View &Cells, const AccessInfo *Chunk,
     Cells.prefetch(Ahead[I]);
   }
   for (int32_t I = 0; I < Count; ++I) {
-    __builtin_prefetch(&Chunk[I + RECORDS_AHEAD]);
+    if (I + RECORDS_AHEAD < Count)
+      __builtin_prefetch(&Chunk[I + RECORDS_AHEAD]);
     if (I + PREFETCH_AHEAD < Count) {
       typename View::Position P = Cells.locate(Chunk[I + PREFETCH_AHEAD].addr);
       Cells.prefetch(P);
