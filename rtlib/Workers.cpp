@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <new>
+#include <sys/mman.h>
 
 namespace __qv {
 
@@ -56,11 +57,12 @@ static thread_local bool workerDebug = false;
 
 // A worker whose queue is empty goes to sleep at once and is woken when
 // this many chunks wait for it, so the application thread pays one wake-up
-// (a system call) per WAKE_BATCH chunks, and an idle worker leaves its
-// processor to the program: workers that spun for work slowed the program
-// down, the more the more workers there were. Fewer than CHUNK_RING, so
-// that the application thread never waits for room on a worker that sleeps.
-constexpr uint32_t WAKE_BATCH = CHUNK_RING / 2;
+// (a system call, some 15-20 us of its time on a virtual machine) per
+// WAKE_BATCH chunks, and an idle worker leaves its processor to the program:
+// workers that spun for work slowed the program down, the more the more
+// workers there were. Fewer than CHUNK_RING, so that the application thread
+// never waits for room on a worker that sleeps.
+constexpr uint32_t WAKE_BATCH = CHUNK_RING * 3 / 4;
 static_assert(WAKE_BATCH < CHUNK_RING, "a full ring wakes its worker");
 
 // Rounds of the spin of the application thread that waits for room before
@@ -109,10 +111,7 @@ static void startChunk(int32_t w) {
   uint32_t F = Q.filled.load(std::memory_order_relaxed);
   if (F - Q.taken.load(std::memory_order_acquire) >= CHUNK_RING)
     waitForRoom(Q, F);
-  AccessInfo *&Slot = Q.ring[F % CHUNK_RING];
-  if (!Slot)
-    Slot = new AccessInfo[CHUNK_SIZE];
-  tempAddrChunks[w] = Slot;
+  tempAddrChunks[w] = Q.ring[F % CHUNK_RING];
   tempAddrCount[w] = 0;
 }
 
@@ -137,6 +136,36 @@ void handOverChunk(int32_t w) {
   startChunk(w);
 }
 
+// Maps the chunks of a worker's ring, untouched: its worker faults the pages
+// in (populateRing), so that the application thread does not.
+static void mapRing(WorkerQueue &Q) {
+  Q.blockBytes = static_cast<size_t>(CHUNK_RING) *
+                 static_cast<size_t>(CHUNK_SIZE) * sizeof(AccessInfo);
+  void *Block = mmap(nullptr, Q.blockBytes, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (Block == MAP_FAILED)
+    throw std::bad_alloc();
+  Q.block = static_cast<AccessInfo *>(Block);
+  for (uint32_t S = 0; S < CHUNK_RING; ++S)
+    Q.ring[S] = Q.block + static_cast<size_t>(S) * CHUNK_SIZE;
+}
+
+// Faults in the pages of a worker's ring without changing their contents,
+// while the application thread may already fill the first chunks. Without
+// the kernel's support the pages fault in as they are first written, and so
+// do those beyond the first POPULATE_BYTES of a ring of large chunks, which
+// the program may never reach (the default ring is 1 MiB).
+constexpr size_t POPULATE_BYTES = size_t(16) << 20;
+static void populateRing(WorkerQueue &Q) {
+#ifdef MADV_POPULATE_WRITE
+  madvise(Q.block,
+          Q.blockBytes < POPULATE_BYTES ? Q.blockBytes : POPULATE_BYTES,
+          MADV_POPULATE_WRITE);
+#else
+  (void)Q;
+#endif
+}
+
 void initParallelization() {
   tempAddrChunks = new AccessInfo *[NUM_WORKERS];
   tempAddrCount = new int32_t[NUM_WORKERS];
@@ -152,6 +181,7 @@ void initParallelization() {
     pthread_mutex_init(&Q.mutex, nullptr);
     pthread_cond_init(&Q.wake, nullptr);
     pthread_cond_init(&Q.room, nullptr);
+    mapRing(Q);
     startChunk(I);
     // A missing worker would leave its queue full for good and the program
     // waiting on it.
@@ -190,8 +220,7 @@ void finalizeParallelization() {
     pthread_mutex_destroy(&Q.mutex);
     pthread_cond_destroy(&Q.wake);
     pthread_cond_destroy(&Q.room);
-    for (AccessInfo *Chunk : Q.ring)
-      delete[] Chunk;
+    munmap(Q.block, Q.blockBytes);
   }
   pthread_mutex_destroy(&allDepsLock);
   delete[] tempAddrCount;
@@ -208,8 +237,7 @@ void finalizeParallelization() {
 
 // Enters a dependence that the cache did not hold.
 __attribute__((noinline)) static void enterDep(SeenDep &Seen, depType type,
-                                               LID curr, LID depOn,
-                                               char *var) {
+                                               LID curr, LID depOn, char *var) {
   depSet *&Deps = (*myMap)[curr];
   if (!Deps)
     Deps = new depSet();
@@ -368,6 +396,7 @@ void *analyzeDeps(void *arg) {
   } catch (const std::bad_alloc &) {
     workerAllocationFailure();
   }
+  populateRing(queues[I]);
   // One record loop per shadow kind and slot width, each fully inlined.
   if (Exact) {
     drainQueue(I, PerfectShadow::Slots(*Exact));

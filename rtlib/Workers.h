@@ -33,7 +33,7 @@ namespace __qv {
 // Chunks in a worker's ring: the application thread fills one while the
 // others wait for the worker; when all of them wait, the application thread
 // waits for that worker, so memory stays bounded however far it runs ahead.
-constexpr uint32_t CHUNK_RING = 32; // a power of two
+constexpr uint32_t CHUNK_RING = 64; // a power of two
 
 // Worker of an address. A multiplicative hash of all its bits, so that
 // aligned data spreads over every worker whatever NUM_WORKERS is; one
@@ -61,8 +61,10 @@ struct WorkerQueue {
   alignas(64) std::atomic<bool> asleep{false}; // worker waits on `wake`
   std::atomic<bool> appWaiting{false};         // application waits on `room`
   std::atomic<bool> stop{false};               // no chunk after `filled`
-  AccessInfo *ring[CHUNK_RING] = {};           // allocated when first filled
-  int32_t counts[CHUNK_RING] = {};             // records of published chunks
+  AccessInfo *ring[CHUNK_RING] = {};           // chunks of `block`
+  AccessInfo *block = nullptr; // CHUNK_RING chunks of CHUNK_SIZE records
+  size_t blockBytes = 0;
+  int32_t counts[CHUNK_RING] = {}; // records of published chunks
   pthread_mutex_t mutex;
   pthread_cond_t wake, room;
 };
