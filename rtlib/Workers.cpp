@@ -344,6 +344,23 @@ static void analyzeChunk(const View &Cells, const AccessInfo *Chunk,
   }
 }
 
+// A worker that was woken wakes the other sleeping workers whose queues hold
+// at least CHAIN_BATCH chunks. A program's records spread evenly over the
+// workers, so their batches fill at about the same pace, and each wake-up
+// that a worker does is one that the application thread does not pay.
+constexpr uint32_t CHAIN_BATCH = WAKE_BATCH / 3;
+
+static void wakeOthers(int32_t I) {
+  for (int32_t J = 0; J < NUM_WORKERS; ++J) {
+    WorkerQueue &O = queues[J];
+    if (J != I && O.asleep.load(std::memory_order_seq_cst) &&
+        O.filled.load(std::memory_order_acquire) -
+                O.taken.load(std::memory_order_acquire) >=
+            CHAIN_BATCH)
+      wakeWorker(O);
+  }
+}
+
 // Analyses chunks in the order published until the queue is empty and a stop
 // is requested.
 template <typename View> static void drainQueue(int32_t I, const View &Cells) {
@@ -370,12 +387,17 @@ template <typename View> static void drainQueue(int32_t I, const View &Cells) {
     }
     pthread_mutex_lock(&Q.mutex);
     Q.asleep.store(true, std::memory_order_seq_cst);
+    bool Slept = false;
     while (Q.asleep.load(std::memory_order_relaxed) &&
            Q.filled.load(std::memory_order_seq_cst) == T &&
-           !Q.stop.load(std::memory_order_acquire))
+           !Q.stop.load(std::memory_order_acquire)) {
       pthread_cond_wait(&Q.wake, &Q.mutex);
+      Slept = true;
+    }
     Q.asleep.store(false, std::memory_order_relaxed);
     pthread_mutex_unlock(&Q.mutex);
+    if (Slept)
+      wakeOthers(I);
   }
 }
 
