@@ -14,6 +14,7 @@
 #include "Runtime.h"
 #include "ShadowMemory.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <sys/mman.h>
@@ -111,7 +112,7 @@ static void startChunk(int32_t w) {
   uint32_t F = Q.filled.load(std::memory_order_relaxed);
   if (F - Q.taken.load(std::memory_order_acquire) >= CHUNK_RING)
     waitForRoom(Q, F);
-  tempAddrChunks[w] = Q.ring[F % CHUNK_RING];
+  tempAddrChunks[w] = Q.chunk(F);
   tempAddrCount[w] = 0;
 }
 
@@ -139,15 +140,11 @@ void handOverChunk(int32_t w) {
 // Maps the chunks of a worker's ring, untouched: its worker faults the pages
 // in (populateRing), so that the application thread does not.
 static void mapRing(WorkerQueue &Q) {
-  Q.blockBytes = static_cast<size_t>(CHUNK_RING) *
-                 static_cast<size_t>(CHUNK_SIZE) * sizeof(AccessInfo);
-  void *Block = mmap(nullptr, Q.blockBytes, PROT_READ | PROT_WRITE,
+  void *Block = mmap(nullptr, WorkerQueue::blockBytes(), PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (Block == MAP_FAILED)
     throw std::bad_alloc();
   Q.block = static_cast<AccessInfo *>(Block);
-  for (uint32_t S = 0; S < CHUNK_RING; ++S)
-    Q.ring[S] = Q.block + static_cast<size_t>(S) * CHUNK_SIZE;
 }
 
 // Faults in the pages of a worker's ring without changing their contents,
@@ -158,8 +155,7 @@ static void mapRing(WorkerQueue &Q) {
 constexpr size_t POPULATE_BYTES = size_t(16) << 20;
 static void populateRing(WorkerQueue &Q) {
 #ifdef MADV_POPULATE_WRITE
-  madvise(Q.block,
-          Q.blockBytes < POPULATE_BYTES ? Q.blockBytes : POPULATE_BYTES,
+  madvise(Q.block, std::min(WorkerQueue::blockBytes(), POPULATE_BYTES),
           MADV_POPULATE_WRITE);
 #else
   (void)Q;
@@ -220,7 +216,7 @@ void finalizeParallelization() {
     pthread_mutex_destroy(&Q.mutex);
     pthread_cond_destroy(&Q.wake);
     pthread_cond_destroy(&Q.room);
-    munmap(Q.block, Q.blockBytes);
+    munmap(Q.block, WorkerQueue::blockBytes());
   }
   pthread_mutex_destroy(&allDepsLock);
   delete[] tempAddrCount;
@@ -368,7 +364,7 @@ template <typename View> static void drainQueue(int32_t I, const View &Cells) {
   uint32_t T = 0; // chunks taken
   while (true) {
     if (Q.filled.load(std::memory_order_acquire) != T) {
-      analyzeChunk(Cells, Q.ring[T % CHUNK_RING], Q.counts[T % CHUNK_RING]);
+      analyzeChunk(Cells, Q.chunk(T), Q.counts[T % CHUNK_RING]);
       Q.taken.store(++T, std::memory_order_seq_cst);
       // The store above and the application thread's flag before its test
       // of `taken` cannot both be missed.

@@ -61,12 +61,19 @@ struct WorkerQueue {
   alignas(64) std::atomic<bool> asleep{false}; // worker waits on `wake`
   std::atomic<bool> appWaiting{false};         // application waits on `room`
   std::atomic<bool> stop{false};               // no chunk after `filled`
-  AccessInfo *ring[CHUNK_RING] = {};           // chunks of `block`
-  AccessInfo *block = nullptr; // CHUNK_RING chunks of CHUNK_SIZE records
-  size_t blockBytes = 0;
+  AccessInfo *block = nullptr;     // CHUNK_RING chunks of CHUNK_SIZE records
   int32_t counts[CHUNK_RING] = {}; // records of published chunks
   pthread_mutex_t mutex;
   pthread_cond_t wake, room;
+
+  // The slot of chunk number N.
+  AccessInfo *chunk(uint32_t N) const {
+    return block + static_cast<size_t>(N % CHUNK_RING) * CHUNK_SIZE;
+  }
+  static size_t blockBytes() {
+    return static_cast<size_t>(CHUNK_RING) * static_cast<size_t>(CHUNK_SIZE) *
+           sizeof(AccessInfo);
+  }
 };
 extern WorkerQueue *queues;
 extern pthread_t *workers;
