@@ -180,6 +180,10 @@ void initializeRuntime(LID lid) {
     runtimePid = getpid();
     if (std::atexit(finalizeAtExit) != 0) // only when out of memory
       throw std::bad_alloc();
+    // A forked child would fill chunks for workers that it does not have
+    // and then wait for them for ever.
+    if (pthread_atfork(nullptr, nullptr, noteForkedChild) != 0)
+      throw std::bad_alloc();
     if (pthread_key_create(&runtimeThreadKey, finalizeAtThreadExit) != 0 ||
         pthread_setspecific(runtimeThreadKey, &runtimeThreadKey) != 0)
       throw std::bad_alloc();

@@ -20,6 +20,11 @@ void noteApplicationThread() {
   applicationThreadNoted.store(true, std::memory_order_release);
 }
 
+void noteForkedChild() {
+  onApplicationThread = false;
+  otherThreadWarned.store(true, std::memory_order_relaxed);
+}
+
 bool callFromOtherThread() {
   if (!applicationThreadNoted.load(std::memory_order_acquire))
     return false;

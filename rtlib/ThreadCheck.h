@@ -5,7 +5,9 @@
 // calls made on any other thread return at once, and the first of them
 // prints one warning to the error stream, so a threaded program runs on and
 // the first thread's profile stays complete. Before start-up every thread's
-// calls go through as before.
+// calls go through as before. A child forked after start-up has none of the
+// workers, so its calls return at once as well, without the warning: the
+// profile is the parent's.
 //
 //===----------------------------------------------------------------------===//
 #ifndef QV_RTLIB_THREADCHECK_H
@@ -21,6 +23,10 @@ extern __thread bool onApplicationThread
 
 // Makes the calling thread the application thread; called by start-up.
 void noteApplicationThread();
+
+// Registered by start-up with pthread_atfork, run in the child: no thread of
+// the child is the application thread.
+void noteForkedChild();
 
 // A call on a thread other than the application thread: false before
 // start-up; otherwise true, with the warning on the first such call.
