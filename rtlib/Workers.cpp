@@ -151,7 +151,7 @@ static void mapRing(WorkerQueue &Q) {
 // while the application thread may already fill the first chunks. Without
 // the kernel's support the pages fault in as they are first written, and so
 // do those beyond the first POPULATE_BYTES of a ring of large chunks, which
-// the program may never reach (the default ring is 1 MiB).
+// the program may never reach (the default ring is 750 KB).
 constexpr size_t POPULATE_BYTES = size_t(16) << 20;
 static void populateRing(WorkerQueue &Q) {
 #ifdef MADV_POPULATE_WRITE
