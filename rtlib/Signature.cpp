@@ -4,6 +4,8 @@
 #include "Runtime.h"
 
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 
 using namespace __qv;
 
@@ -23,8 +25,20 @@ Signature::Signature(int32_t slotSize, int32_t numElem, int32_t numHash)
   slotBytes = slotSize / 8;
   modMagic = UINT64_MAX / static_cast<uint32_t>(numElem) + 1;
   totalBytes = numElem * slotBytes;
-  data = new uint8_t[totalBytes];
-  std::memset(data, 0, totalBytes);
+  // A mapping of its own, so that its pages can be released apart from it.
+  void *Mem = mmap(nullptr, totalBytes, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (Mem == MAP_FAILED)
+    throw std::bad_alloc();
+  data = static_cast<uint8_t *>(Mem);
+  std::memset(data, 0, totalBytes); // faults the pages in before the run
 }
 
-Signature::~Signature() { delete[] data; }
+// The workers end together. An unmap excludes every other change to the
+// address space, so unmapping the filled pages made them free their
+// signatures one after the other; releasing the pages first runs alongside
+// the other workers' releases, and the unmap then only drops an empty range.
+Signature::~Signature() {
+  madvise(data, totalBytes, MADV_DONTNEED);
+  munmap(data, totalBytes);
+}

@@ -434,6 +434,10 @@ void *analyzeDeps(void *arg) {
       break;
     }
   }
+  // Nothing reads or writes the ring any more. Its pages are released here,
+  // alongside the other workers, rather than by the application thread's
+  // unmap in finalizeParallelization, one ring after the other.
+  madvise(queues[I].block, WorkerQueue::blockBytes(), MADV_DONTNEED);
   delete Exact;
   delete Signatures;
   mergeDeps();
